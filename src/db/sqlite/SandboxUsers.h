@@ -1,0 +1,18 @@
+// SandboxUsers: the login check of a sandbox file against its table SANDBOX_DBUSER (the table and
+// its passwords are written with CreateUserTable and SetUserPassword of Extensions.h).
+#pragma once
+
+#include <sqlite3.h>
+
+#include <string_view>
+
+namespace kx::db::sqlite {
+
+// Iterations of PBKDF2 for a new password: about a third of a millisecond per login.
+inline constexpr int kDefaultPasswordIterations = 1000;
+
+// Raises EDatabaseError "ORA-01017: INVALID USERNAME/PASSWORD; LOGON DENIED" for an unknown user
+// or a wrong password, and another EDatabaseError when the file has no user table.
+void CheckLogin(sqlite3* db, std::string_view user, std::string_view password);
+
+}  // namespace kx::db::sqlite
