@@ -183,9 +183,9 @@ struct Column {
   std::string type;
 };
 
-std::vector<Column> ParseColumns(std::string_view spec) {
+std::vector<Column> ParseColumns(std::string_view text) {
   std::vector<Column> columns;
-  std::istringstream in{std::string(spec)};
+  std::istringstream in{std::string(text)};
   std::string item;
   while (std::getline(in, item, ',')) {
     std::istringstream parts(item);

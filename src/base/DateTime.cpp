@@ -197,8 +197,7 @@ std::string FormatXsdDateTime(TDateTime t) {
   const int offset = LocalOffsetSeconds(t);
   if (offset == 0) return text + "Z";
   const int minutes = std::abs(offset) / 60;
-  std::snprintf(buf, sizeof buf, "%c%02d:%02d", offset < 0 ? '-' : '+', minutes / 60,
-                minutes % 60);
+  std::snprintf(buf, sizeof buf, "%c%02d:%02d", offset < 0 ? '-' : '+', minutes / 60, minutes % 60);
   return text + buf;
 }
 

@@ -111,13 +111,15 @@ std::optional<double> ParseDouble(std::string_view s) {
   }
   if (!IsDecimalNumber(s)) return std::nullopt;
   double value = 0;
-  auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), value,
-                                   std::chars_format::general);
+  auto [ptr, ec] =
+      std::from_chars(s.data(), s.data() + s.size(), value, std::chars_format::general);
   if (ec == std::errc::result_out_of_range) {
     // Too small to represent is zero; too large is not a number we accept.
     size_t e = s.find_first_of("eE");
-    if (e != std::string_view::npos && e + 1 < s.size() && s[e + 1] == '-') value = 0.0;
-    else return std::nullopt;
+    if (e != std::string_view::npos && e + 1 < s.size() && s[e + 1] == '-')
+      value = 0.0;
+    else
+      return std::nullopt;
   } else if (ec != std::errc() || ptr != s.data() + s.size()) {
     return std::nullopt;
   }

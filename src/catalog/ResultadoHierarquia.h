@@ -2,15 +2,15 @@
 // hierarchy (department, section, category, sub-category): the status envelope and the rows of
 // the level's table that match the codes and the description given, in the level's order. One
 // design for the four levels; the level description Nivel supplies what differs:
-//   Entidade                      the wire entity of a row
-//   kTipoResultado, kUnidadeResultado   XML name and namespace unit of the result record
-//   kNumeroCodigos                the number of code parameters (before the description)
-//   kSelect                       select list, FROM and "WHERE 1=1"
-//   kEcommerce                    the condition of the e-commerce form
-//   kCodigos                      the code conditions, in statement order
-//   kDescricao                    the description condition
-//   kOrdem                        the ORDER BY lines
-//   kColunas                      the row mapping
+//   Entidade                              the wire entity of a row
+//   kTipoResultado, kUnidadeResultado     XML name and namespace unit of the result record
+//   kNumeroCodigos                        the number of code parameters (before the description)
+//   kSelect                               select list, FROM and "WHERE 1=1"
+//   kEcommerce                            the condition of the e-commerce form
+//   kCodigos                              the code conditions, in statement order
+//   kDescricao                            the description condition
+//   kOrdem                                the ORDER BY lines
+//   kColunas                              the row mapping
 #pragma once
 
 #include <array>

@@ -140,7 +140,9 @@ TEST_F(Preco, EcommerceRegionParameter) {
     sandbox.Exec(c.sql);
     Resposta r = Chamar(kPreco, "Pesquisar");
     EXPECT_EQ(r.codigo, c.codigo) << c.nome;
-    if (c.mensagem) EXPECT_EQ(r.mensagem, c.mensagem) << c.nome;
+    if (c.mensagem) {
+      EXPECT_EQ(r.mensagem, c.mensagem) << c.nome;
+    }
     EXPECT_FALSE(r.temDados) << c.nome;
     // The other searches never read it.
     EXPECT_EQ(Chamar(kPreco, "PesquisarPorRegiao", P("Numero_Regiao", 4)).codigo, 0) << c.nome;

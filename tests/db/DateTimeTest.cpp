@@ -21,8 +21,10 @@ class TimeZone {
     tzset();
   }
   ~TimeZone() {
-    if (hadOld_) setenv("TZ", old_.c_str(), 1);
-    else unsetenv("TZ");
+    if (hadOld_)
+      setenv("TZ", old_.c_str(), 1);
+    else
+      unsetenv("TZ");
     tzset();
   }
 
@@ -40,9 +42,9 @@ TEST(DateTime, DaysCountFrom18991230LikeTheErp) {
     DateTimeParts parts;
     double value;
   } cases[] = {
-      {{1899, 12, 30, 0, 0, 0, 0}, 0},        {{1899, 12, 31, 0, 0, 0, 0}, 1},
-      {{1900, 1, 1, 0, 0, 0, 0}, 2},          {{2024, 2, 29, 12, 0, 0, 0}, 45351.5},
-      {{1899, 12, 29, 6, 0, 0, 0}, -1.25},    {{1, 1, 1, 0, 0, 0, 0}, -693593},
+      {{1899, 12, 30, 0, 0, 0, 0}, 0},     {{1899, 12, 31, 0, 0, 0, 0}, 1},
+      {{1900, 1, 1, 0, 0, 0, 0}, 2},       {{2024, 2, 29, 12, 0, 0, 0}, 45351.5},
+      {{1899, 12, 29, 6, 0, 0, 0}, -1.25}, {{1, 1, 1, 0, 0, 0, 0}, -693593},
       {{1899, 12, 30, 18, 0, 0, 0}, 0.75},
   };
   for (const Case& c : cases) {
@@ -87,16 +89,18 @@ TEST(DateTime, NowIsTheCurrentLocalTime) {
 TEST(DateTime, ParseXsdConvertsToLocalTime) {
   TimeZone tz("America/Sao_Paulo");
   const TDateTime noon = At(2024, 1, 15, 12);
-  for (const char* text : {"2024-01-15T15:00:00Z", "2024-01-15T15:00:00", "2024-01-15T12:00:00-03:00",
-                           "2024-01-15T17:00:00.987+02:00", " 2024-01-15T15:00:00.5Z "}) {
+  for (const char* text :
+       {"2024-01-15T15:00:00Z", "2024-01-15T15:00:00", "2024-01-15T12:00:00-03:00",
+        "2024-01-15T17:00:00.987+02:00", " 2024-01-15T15:00:00.5Z "}) {
     auto parsed = ParseXsdDateTime(text);
     ASSERT_TRUE(parsed.has_value()) << text;
     EXPECT_EQ(*parsed, noon) << text;
   }
   EXPECT_EQ(ParseXsdDateTime("2024-01-15T24:00:00Z"), At(2024, 1, 15, 21));
-  for (const char* bad : {"2024-01-15", "2024-13-01T00:00:00", "2024-02-30T00:00:00", "2024-01-15T25:00:00",
-                          "2024-01-15 15:00:00", "abc", "2024-01-15T15:00:00+3:00", "2024-01-15T15:00:00.Z",
-                          "2024-01-15T15:00:00+15:00", "24-01-15T15:00:00", "2024-01-15T15:00:00ZZ"})
+  for (const char* bad :
+       {"2024-01-15", "2024-13-01T00:00:00", "2024-02-30T00:00:00", "2024-01-15T25:00:00",
+        "2024-01-15 15:00:00", "abc", "2024-01-15T15:00:00+3:00", "2024-01-15T15:00:00.Z",
+        "2024-01-15T15:00:00+15:00", "24-01-15T15:00:00", "2024-01-15T15:00:00ZZ"})
     EXPECT_FALSE(ParseXsdDateTime(bad).has_value()) << bad;
 }
 
@@ -121,8 +125,8 @@ TEST(DateTime, StorageText) {
   EXPECT_EQ(ParseStorageDateTime("2024-02-29 13:14:15"), At(2024, 2, 29, 13, 14, 15));
   EXPECT_EQ(ParseStorageDateTime("2024-02-29"), At(2024, 2, 29));
   EXPECT_EQ(ParseStorageDateTime("2024-02-29 13:14:15.5"), At(2024, 2, 29, 13, 14, 15, 500));
-  for (const char* bad : {"2024-02-30 00:00:00", "29/02/2024", "2024-02-29T13:14:15", "2024-02-29 24:00:00",
-                          "2024-2-29", "", "2024-02-29 13:14:15 "})
+  for (const char* bad : {"2024-02-30 00:00:00", "29/02/2024", "2024-02-29T13:14:15",
+                          "2024-02-29 24:00:00", "2024-2-29", "", "2024-02-29 13:14:15 "})
     EXPECT_FALSE(ParseStorageDateTime(bad).has_value()) << bad;
 }
 

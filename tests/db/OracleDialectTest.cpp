@@ -41,7 +41,9 @@ INSERT INTO KXNFSAID VALUES (1, 40), (2, 99);
 void InstallTestPackage(sqlite3* db) {
   sqlite3_create_function_v2(
       db, "TESTPKG__DOBRO", 1, SQLITE_UTF8, nullptr,
-      [](sqlite3_context* ctx, int, sqlite3_value** argv) { sqlite3_result_int64(ctx, 2 * sqlite3_value_int64(argv[0])); },
+      [](sqlite3_context* ctx, int, sqlite3_value** argv) {
+        sqlite3_result_int64(ctx, 2 * sqlite3_value_int64(argv[0]));
+      },
       nullptr, nullptr, nullptr);
 }
 
@@ -49,11 +51,16 @@ using Binds = std::vector<std::pair<std::string, Value>>;
 
 void Bind(Query& q, const Binds& binds) {
   for (const auto& [name, v] : binds) {
-    if (v.IsNull()) q.SetNull(name);
-    else if (v.IsInteger()) q.SetInteger(name, v.AsInteger());
-    else if (v.IsFloat()) q.SetFloat(name, v.AsFloat());
-    else if (v.IsDateTime()) q.SetDateTime(name, v.AsDateTime());
-    else q.SetString(name, v.AsString());
+    if (v.IsNull())
+      q.SetNull(name);
+    else if (v.IsInteger())
+      q.SetInteger(name, v.AsInteger());
+    else if (v.IsFloat())
+      q.SetFloat(name, v.AsFloat());
+    else if (v.IsDateTime())
+      q.SetDateTime(name, v.AsDateTime());
+    else
+      q.SetString(name, v.AsString());
   }
 }
 
@@ -93,14 +100,16 @@ struct Case {
 };
 
 const std::string kFold = "'âàãáÁÂÀÃéêÉÊíÍóôõÓÔÕüúÜÚÇç','AAAAAAAAEEEEIIOOOOOOUUUUCC'";
-const std::string kCepChars = "'ABCDEFGHIJKLMNOPQRSTUVWXYZ-./\\|_,:;~^´`', '                          '";
+const std::string kCepChars =
+    "'ABCDEFGHIJKLMNOPQRSTUVWXYZ-./\\|_,:;~^´`', '                          '";
 std::string CepBound(const char* column) {
-  return std::string("TO_NUMBER(NVL(REPLACE(TRIM(TRANSLATE(UPPER(TRIM(P.") + column + ")), " + kCepChars +
-         ")),' ',''),'0'))";
+  return std::string("TO_NUMBER(NVL(REPLACE(TRIM(TRANSLATE(UPPER(TRIM(P.") + column + ")), " +
+         kCepChars + ")),' ',''),'0'))";
 }
 const std::string kCepStatement =
-    "SELECT * FROM (\nSELECT P.CODPRACA, P.PRACA, " + CepBound("CEPINICIAL") + " AS CEPINICIALATUAL, " +
-    CepBound("CEPFINAL") + " AS CEPFINALATUAL\n  FROM KXPRACA P\n WHERE P.CEPINICIAL IS NOT NULL\n" +
+    "SELECT * FROM (\nSELECT P.CODPRACA, P.PRACA, " + CepBound("CEPINICIAL") +
+    " AS CEPINICIALATUAL, " + CepBound("CEPFINAL") +
+    " AS CEPFINALATUAL\n  FROM KXPRACA P\n WHERE P.CEPINICIAL IS NOT NULL\n" +
     "   AND P.CEPFINAL IS NOT NULL\n) T WHERE :CEPCLIWEB BETWEEN CEPINICIALATUAL AND CEPFINALATUAL";
 const std::string kProductPage =
     "SELECT * FROM (SELECT TOPN.*, ROWNUM RNUM FROM\n"
@@ -110,127 +119,229 @@ const std::string kProductPage =
 
 std::vector<Case> Cases() {
   return {
-      {"NVL", "SELECT NVL(OBS2,'XXX') FROM KXPRODUT WHERE CODPROD IN (1,2) ORDER BY CODPROD", {}, {{"XXX"}, {"FL"}}},
+      {"NVL",
+       "SELECT NVL(OBS2,'XXX') FROM KXPRODUT WHERE CODPROD IN (1,2) ORDER BY CODPROD",
+       {},
+       {{"XXX"}, {"FL"}}},
       {"NVL of a text holding a number compares as a number",
        "SELECT NUMPED FROM KXNFCAN WHERE 1=1\n  AND NVL(KXNFCAN.NUMPEDRCA,0) = :NUMPEDWEB ",
-       {{"NUMPEDWEB", Value::Float(12345)}}, {{"100"}}},
-      {"NVL of a NULL text with a numeric default", "SELECT NUMPED FROM KXNFCAN WHERE NVL(KXNFCAN.NUMPEDRCA,0) = :N",
-       {{"N", Value::Float(0)}}, {{"101"}}},
+       {{"NUMPEDWEB", Value::Float(12345)}},
+       {{"100"}}},
+      {"NVL of a NULL text with a numeric default",
+       "SELECT NUMPED FROM KXNFCAN WHERE NVL(KXNFCAN.NUMPEDRCA,0) = :N",
+       {{"N", Value::Float(0)}},
+       {{"101"}}},
       {"text column against a whole floating-point bind",
-       "SELECT NUMPED FROM KXNFCAN WHERE KXNFCAN.NUMPEDRCA = :NUMPEDWEB", {{"NUMPEDWEB", Value::Float(12345)}}, {{"100"}}},
+       "SELECT NUMPED FROM KXNFCAN WHERE KXNFCAN.NUMPEDRCA = :NUMPEDWEB",
+       {{"NUMPEDWEB", Value::Float(12345)}},
+       {{"100"}}},
       {"DECODE with NULL and mixed types",
-       "SELECT DECODE(OBS2, NULL, 'N', 'FL', 'F', 'O'), DECODE(CODPROD, 1, 'um', '2', 'dois') FROM KXPRODUT "
+       "SELECT DECODE(OBS2, NULL, 'N', 'FL', 'F', 'O'), DECODE(CODPROD, 1, 'um', '2', 'dois') FROM "
+       "KXPRODUT "
        "WHERE CODPROD IN (1,2,3) ORDER BY CODPROD",
-       {}, {{"N", "um"}, {"F", "dois"}, {"N", "<null>"}}},
+       {},
+       {{"N", "um"}, {"F", "dois"}, {"N", "<null>"}}},
       {"two-argument REPLACE removes",
-       "SELECT REPLACE(REPLACE(REPLACE(REPLACE(KXCLIENT.CGCENT,'-'),'.'),'/'),' ') AS CGCENT FROM KXCLIENT WHERE CODCLI = 40",
-       {}, {{"12345678000190"}}},
-      {"REPLACE that leaves nothing gives NULL", "SELECT NVL(REPLACE('--','-'),'vazio') FROM DUAL", {}, {{"vazio"}}},
-      {"REPLACE of a control character", "SELECT REPLACE(INFO, CHR(31)) AS INFO FROM KXPRODUT WHERE CODPROD = 5", {}, {{"ab"}}},
+       "SELECT REPLACE(REPLACE(REPLACE(REPLACE(KXCLIENT.CGCENT,'-'),'.'),'/'),' ') AS CGCENT FROM "
+       "KXCLIENT WHERE CODCLI = 40",
+       {},
+       {{"12345678000190"}}},
+      {"REPLACE that leaves nothing gives NULL",
+       "SELECT NVL(REPLACE('--','-'),'vazio') FROM DUAL",
+       {},
+       {{"vazio"}}},
+      {"REPLACE of a control character",
+       "SELECT REPLACE(INFO, CHR(31)) AS INFO FROM KXPRODUT WHERE CODPROD = 5",
+       {},
+       {{"ab"}}},
       {"TRANSLATE folds accents for an equality",
-       "SELECT CODPRACA FROM KXPRACA WHERE UPPER(TRANSLATE(PRACA," + kFold + ")) = UPPER(TRANSLATE(:MUNICENT," + kFold +
-           ")) ORDER BY CODPRACA",
-       {{"MUNICENT", Value::Text("sao paulo")}}, {{"1"}, {"3"}}},
-      {"TRANSLATE drops characters without a counterpart", "SELECT TRANSLATE('01.234-567','-.','-') FROM DUAL", {},
+       "SELECT CODPRACA FROM KXPRACA WHERE UPPER(TRANSLATE(PRACA," + kFold +
+           ")) = UPPER(TRANSLATE(:MUNICENT," + kFold + ")) ORDER BY CODPRACA",
+       {{"MUNICENT", Value::Text("sao paulo")}},
+       {{"1"}, {"3"}}},
+      {"TRANSLATE drops characters without a counterpart",
+       "SELECT TRANSLATE('01.234-567','-.','-') FROM DUAL",
+       {},
        {{"01234-567"}}},
-      {"TRIM, and blanks only is NULL", "SELECT NVL(TRIM('   '),'x'), TRIM('  a b  ') FROM DUAL", {}, {{"x", "a b"}}},
+      {"TRIM, and blanks only is NULL",
+       "SELECT NVL(TRIM('   '),'x'), TRIM('  a b  ') FROM DUAL",
+       {},
+       {{"x", "a b"}}},
       {"UPPER of accented letters", "SELECT UPPER('ação é ÿ ñ') FROM DUAL", {}, {{"AÇÃO É Ÿ Ñ"}}},
-      {"LIKE respects case", "SELECT COUNT(*) FROM KXPRODUT WHERE DESCRICAO LIKE 'caneta%'", {}, {{"0"}}},
+      {"LIKE respects case",
+       "SELECT COUNT(*) FROM KXPRODUT WHERE DESCRICAO LIKE 'caneta%'",
+       {},
+       {{"0"}}},
       {"UPPER LIKE UPPER matches anywhere",
-       "SELECT CODPROD FROM KXPRODUT WHERE 1=1 AND UPPER( KXPRODUT.DESCRICAO ) LIKE UPPER( :DESCRICAO ) ORDER BY CODPROD",
-       {{"DESCRICAO", Value::Text("%caneta%")}}, {{"1"}, {"2"}}},
-      {"UPPER LIKE UPPER with accents", "SELECT CODPROD FROM KXPRODUT WHERE UPPER(DESCRICAO) LIKE UPPER(:D)",
-       {{"D", Value::Text("%LÁP%")}}, {{"3"}}},
+       "SELECT CODPROD FROM KXPRODUT WHERE 1=1 AND UPPER( KXPRODUT.DESCRICAO ) LIKE UPPER( "
+       ":DESCRICAO ) ORDER BY CODPROD",
+       {{"DESCRICAO", Value::Text("%caneta%")}},
+       {{"1"}, {"2"}}},
+      {"UPPER LIKE UPPER with accents",
+       "SELECT CODPROD FROM KXPRODUT WHERE UPPER(DESCRICAO) LIKE UPPER(:D)",
+       {{"D", Value::Text("%LÁP%")}},
+       {{"3"}}},
       {"TO_NUMBER and exact division",
-       "SELECT CODFILIAL, TO_NUMBER(NVL(VALOR,0)) / 100 AS PERC FROM KXPARAMFILIAL WHERE NOME = 'PERC' ORDER BY CODFILIAL",
-       {}, {{"1", "0.5"}, {"2", "0"}}},
+       "SELECT CODFILIAL, TO_NUMBER(NVL(VALOR,0)) / 100 AS PERC FROM KXPARAMFILIAL WHERE NOME = "
+       "'PERC' ORDER BY CODFILIAL",
+       {},
+       {{"1", "0.5"}, {"2", "0"}}},
       {"stock arithmetic truncated toward zero",
-       "SELECT TRUNC((10 - 2 - 3) * (TO_NUMBER(NVL(:P, 0)) / 100)), TRUNC((1 - 4) * (TO_NUMBER(:P) / 100)) FROM DUAL",
-       {{"P", Value::Text("50")}}, {{"2", "-1"}}},
+       "SELECT TRUNC((10 - 2 - 3) * (TO_NUMBER(NVL(:P, 0)) / 100)), TRUNC((1 - 4) * (TO_NUMBER(:P) "
+       "/ 100)) FROM DUAL",
+       {{"P", Value::Text("50")}},
+       {{"2", "-1"}}},
       {"TO_CHAR of a date with an Oracle format",
-       "SELECT TO_CHAR(KXCLIENT.DTNASC,'DD/MM/YYYY HH24:MI:SS') AS DTNASC FROM KXCLIENT ORDER BY CODCLI", {},
+       "SELECT TO_CHAR(KXCLIENT.DTNASC,'DD/MM/YYYY HH24:MI:SS') AS DTNASC FROM KXCLIENT ORDER BY "
+       "CODCLI",
+       {},
        {{"<null>"}, {"<null>"}, {"<null>"}, {"17/05/1980 13:45:09"}}},
       {"TO_CHAR elements and numbers",
-       "SELECT TO_CHAR(DTNASC,'YYYYMMDD'), TO_CHAR(DTNASC,'hh12:mi AM \"h\"'), TO_CHAR(12.5), TO_CHAR(0.5) "
+       "SELECT TO_CHAR(DTNASC,'YYYYMMDD'), TO_CHAR(DTNASC,'hh12:mi AM \"h\"'), TO_CHAR(12.5), "
+       "TO_CHAR(0.5) "
        "FROM KXCLIENT WHERE CODCLI = 40",
-       {}, {{"19800517", "01:45 PM h", "12.5", ".5"}}},
+       {},
+       {{"19800517", "01:45 PM h", "12.5", ".5"}}},
       {"TRUNC of dates and numbers",
-       "SELECT TRUNC(DTNASC), TRUNC(DTNASC,'MM'), TRUNC(-1.5), TRUNC(2.77, 1) FROM KXCLIENT WHERE CODCLI = 40", {},
+       "SELECT TRUNC(DTNASC), TRUNC(DTNASC,'MM'), TRUNC(-1.5), TRUNC(2.77, 1) FROM KXCLIENT WHERE "
+       "CODCLI = 40",
+       {},
        {{"1980-05-17 00:00:00", "1980-05-01 00:00:00", "-1", "2.7"}}},
       {"REGEXP_REPLACE with POSIX classes over UTF-8",
-       "SELECT REGEXP_REPLACE(NVL(KXCLIENT.CGCENT,'0'),'[[:punct:][:space:][:alpha:]]','') FROM KXCLIENT ORDER BY CODCLI",
-       {}, {{"0"}, {"0"}, {"12"}, {"12345678000190"}}},
+       "SELECT REGEXP_REPLACE(NVL(KXCLIENT.CGCENT,'0'),'[[:punct:][:space:][:alpha:]]','') FROM "
+       "KXCLIENT ORDER BY CODCLI",
+       {},
+       {{"0"}, {"0"}, {"12"}, {"12345678000190"}}},
       {"REGEXP_REPLACE with back references",
-       "SELECT REGEXP_REPLACE('2024-01-15','(\\d+)-(\\d+)-(\\d+)','\\3/\\2/\\1') FROM DUAL", {}, {{"15/01/2024"}}},
-      {"ROWNUM paging: rows numbered in the inner order", kProductPage,
+       "SELECT REGEXP_REPLACE('2024-01-15','(\\d+)-(\\d+)-(\\d+)','\\3/\\2/\\1') FROM DUAL",
+       {},
+       {{"15/01/2024"}}},
+      {"ROWNUM paging: rows numbered in the inner order",
+       kProductPage,
        {{"LINHA_INICIAL", Value::Integer(2)}, {"LINHA_FINAL", Value::Integer(4)}},
        {{"2", "CANETA VERMELHA", "2"}, {"3", "lápis", "3"}, {"4", "Borracha", "4"}}},
-      {"ROWNUM paging: first bound 0 behaves as 1", kProductPage,
-       {{"LINHA_INICIAL", Value::Integer(0)}, {"LINHA_FINAL", Value::Integer(1)}}, {{"1", "Caneta azul", "1"}}},
-      {"ROWNUM paging: beyond the last row", kProductPage,
-       {{"LINHA_INICIAL", Value::Integer(6)}, {"LINHA_FINAL", Value::Integer(9)}}, {}},
-      {"ROWNUM paging: upper bound below lower bound", kProductPage,
-       {{"LINHA_INICIAL", Value::Integer(3)}, {"LINHA_FINAL", Value::Integer(2)}}, {}},
+      {"ROWNUM paging: first bound 0 behaves as 1",
+       kProductPage,
+       {{"LINHA_INICIAL", Value::Integer(0)}, {"LINHA_FINAL", Value::Integer(1)}},
+       {{"1", "Caneta azul", "1"}}},
+      {"ROWNUM paging: beyond the last row",
+       kProductPage,
+       {{"LINHA_INICIAL", Value::Integer(6)}, {"LINHA_FINAL", Value::Integer(9)}},
+       {}},
+      {"ROWNUM paging: upper bound below lower bound",
+       kProductPage,
+       {{"LINHA_INICIAL", Value::Integer(3)}, {"LINHA_FINAL", Value::Integer(2)}},
+       {}},
       {"ROWNUM in the select list numbers an ordered sub-query in its order",
-       "SELECT TOPN.CODPROD, ROWNUM AS RNUM FROM (SELECT CODPROD FROM KXPRODUT ORDER BY CODPROD DESC) TOPN", {},
+       "SELECT TOPN.CODPROD, ROWNUM AS RNUM FROM (SELECT CODPROD FROM KXPRODUT ORDER BY CODPROD "
+       "DESC) TOPN",
+       {},
        {{"5", "1"}, {"4", "2"}, {"3", "3"}, {"2", "4"}, {"1", "5"}}},
       {"ROWNUM numbering before an outer filter and sort",
-       "SELECT * FROM \n (SELECT KXCLIENT.CODCLI, ROWNUM AS ID , KXCLIENT.CLIENTE FROM KXCLIENT WHERE 1=1 \n"
+       "SELECT * FROM \n (SELECT KXCLIENT.CODCLI, ROWNUM AS ID , KXCLIENT.CLIENTE FROM KXCLIENT "
+       "WHERE 1=1 \n"
        ") WHERE ID BETWEEN 2 AND 3 ORDER BY CODCLI",
-       {}, {{"10", "2", "João"}, {"30", "3", "Ana"}}},
-      {"ROWNUM <= bind", "SELECT COUNT(*) FROM (SELECT CODPROD FROM KXPRODUT WHERE 1=1 AND ROWNUM <= :N)",
-       {{"N", Value::Integer(3)}}, {{"3"}}},
-      {"ROWNUM <= fraction", "SELECT COUNT(*) FROM (SELECT CODPROD FROM KXPRODUT WHERE ROWNUM <= :N)",
-       {{"N", Value::Float(2.5)}}, {{"2"}}},
-      {"ROWNUM <= negative", "SELECT COUNT(*) FROM (SELECT CODPROD FROM KXPRODUT WHERE ROWNUM <= :N)",
-       {{"N", Value::Integer(-1)}}, {{"0"}}},
-      {"ROWNUM <= NULL", "SELECT COUNT(*) FROM (SELECT CODPROD FROM KXPRODUT WHERE ROWNUM <= :N)", {{"N", Value()}},
+       {},
+       {{"10", "2", "João"}, {"30", "3", "Ana"}}},
+      {"ROWNUM <= bind",
+       "SELECT COUNT(*) FROM (SELECT CODPROD FROM KXPRODUT WHERE 1=1 AND ROWNUM <= :N)",
+       {{"N", Value::Integer(3)}},
+       {{"3"}}},
+      {"ROWNUM <= fraction",
+       "SELECT COUNT(*) FROM (SELECT CODPROD FROM KXPRODUT WHERE ROWNUM <= :N)",
+       {{"N", Value::Float(2.5)}},
+       {{"2"}}},
+      {"ROWNUM <= negative",
+       "SELECT COUNT(*) FROM (SELECT CODPROD FROM KXPRODUT WHERE ROWNUM <= :N)",
+       {{"N", Value::Integer(-1)}},
        {{"0"}}},
-      {"ROWNUM < literal", "SELECT COUNT(*) FROM (SELECT CODPROD FROM KXPRODUT WHERE ROWNUM < 3)", {}, {{"2"}}},
-      {"bind >= ROWNUM", "SELECT COUNT(*) FROM (SELECT CODPROD FROM KXPRODUT WHERE :N >= ROWNUM AND 1=1)",
-       {{"N", Value::Integer(4)}}, {{"4"}}},
-      {"AND ROWNUM = 1", "SELECT NVL(CODPRACA,0) AS CODPRACA \nFROM KXPRACA \nWHERE UPPER(PRACA) = 'CAMPINAS'\n  AND ROWNUM = 1",
-       {}, {{"2"}}},
+      {"ROWNUM <= NULL",
+       "SELECT COUNT(*) FROM (SELECT CODPROD FROM KXPRODUT WHERE ROWNUM <= :N)",
+       {{"N", Value()}},
+       {{"0"}}},
+      {"ROWNUM < literal",
+       "SELECT COUNT(*) FROM (SELECT CODPROD FROM KXPRODUT WHERE ROWNUM < 3)",
+       {},
+       {{"2"}}},
+      {"bind >= ROWNUM",
+       "SELECT COUNT(*) FROM (SELECT CODPROD FROM KXPRODUT WHERE :N >= ROWNUM AND 1=1)",
+       {{"N", Value::Integer(4)}},
+       {{"4"}}},
+      {"AND ROWNUM = 1",
+       "SELECT NVL(CODPRACA,0) AS CODPRACA \nFROM KXPRACA \nWHERE UPPER(PRACA) = 'CAMPINAS'\n  AND "
+       "ROWNUM = 1",
+       {},
+       {{"2"}}},
       {"ROWNUM limit stops before a row that would fail",
-       "SELECT TO_NUMBER(VALOR) FROM KXPARAMFILIAL WHERE NOME = 'BAD' AND ROWNUM <= 1", {}, {{"7"}}},
-      {"text bind between numeric bounds converts to a number", kCepStatement,
-       {{"CEPCLIWEB", Value::Text("13083970")}}, {{"2", "CAMPINAS", "13000000", "13139999"}}},
-      {"text bind with leading zeros between numeric bounds", kCepStatement,
-       {{"CEPCLIWEB", Value::Text("01310100")}}, {{"1", "São Paulo", "1000000", "5999999"}}},
+       "SELECT TO_NUMBER(VALOR) FROM KXPARAMFILIAL WHERE NOME = 'BAD' AND ROWNUM <= 1",
+       {},
+       {{"7"}}},
+      {"text bind between numeric bounds converts to a number",
+       kCepStatement,
+       {{"CEPCLIWEB", Value::Text("13083970")}},
+       {{"2", "CAMPINAS", "13000000", "13139999"}}},
+      {"text bind with leading zeros between numeric bounds",
+       kCepStatement,
+       {{"CEPCLIWEB", Value::Text("01310100")}},
+       {{"1", "São Paulo", "1000000", "5999999"}}},
       {"outer join (+)",
-       "SELECT KXNFSAID.NUMNOTA, KXCLIENTNF.CLIENTE FROM KXNFSAID, \n     KXCLIENT KXCLIENTNF \nWHERE 1=1 \n"
+       "SELECT KXNFSAID.NUMNOTA, KXCLIENTNF.CLIENTE FROM KXNFSAID, \n     KXCLIENT KXCLIENTNF "
+       "\nWHERE 1=1 \n"
        "  AND KXNFSAID.CODCLINF  = KXCLIENTNF.CODCLI(+) \nORDER BY KXNFSAID.NUMNOTA",
-       {}, {{"1", "Maria"}, {"2", "<null>"}}},
+       {},
+       {{"1", "Maria"}, {"2", "<null>"}}},
       {"outer join (+) with a constant condition on the optional table",
-       "SELECT S.NUMNOTA, C.CLIENTE FROM KXCLIENT C, KXNFSAID S WHERE S.CODCLINF = C.CODCLI(+) AND C.CLIENTE(+) = 'Zé' "
+       "SELECT S.NUMNOTA, C.CLIENTE FROM KXCLIENT C, KXNFSAID S WHERE S.CODCLINF = C.CODCLI(+) AND "
+       "C.CLIENTE(+) = 'Zé' "
        "ORDER BY S.NUMNOTA",
-       {}, {{"1", "<null>"}, {"2", "<null>"}}},
+       {},
+       {{"1", "<null>"}, {"2", "<null>"}}},
       {"DUAL", "SELECT 1 FROM DUAL", {}, {{"1"}}},
       {"package function", "SELECT TESTPKG.DOBRO(21) AS V\n  FROM DUAL", {}, {{"42"}}},
       {"CASE, EXISTS and scalar sub-queries",
-       "SELECT KXPRODUT.CODPROD, CASE WHEN EXISTS (SELECT 1 FROM KXSUBMARCA SM WHERE SM.CODSUBMARCA = KXPRODUT.CODSUBMARCA) "
-       "THEN 'S' ELSE 'N' END AS TEM, NVL((SELECT SM.DESCSUBMARCA FROM KXSUBMARCA SM WHERE SM.CODSUBMARCA = "
-       "KXPRODUT.CODSUBMARCA),' ') AS SUBMARCA FROM KXPRODUT WHERE KXPRODUT.CODPROD IN (1, 3) ORDER BY KXPRODUT.CODPROD",
-       {}, {{"1", "S", "Sub A"}, {"3", "N", " "}}},
+       "SELECT KXPRODUT.CODPROD, CASE WHEN EXISTS (SELECT 1 FROM KXSUBMARCA SM WHERE "
+       "SM.CODSUBMARCA = KXPRODUT.CODSUBMARCA) "
+       "THEN 'S' ELSE 'N' END AS TEM, NVL((SELECT SM.DESCSUBMARCA FROM KXSUBMARCA SM WHERE "
+       "SM.CODSUBMARCA = "
+       "KXPRODUT.CODSUBMARCA),' ') AS SUBMARCA FROM KXPRODUT WHERE KXPRODUT.CODPROD IN (1, 3) "
+       "ORDER BY KXPRODUT.CODPROD",
+       {},
+       {{"1", "S", "Sub A"}, {"3", "N", " "}}},
       {"CASE with AND inside a WHERE with (+)",
        "SELECT S.NUMNOTA FROM KXNFSAID S, KXCLIENT C WHERE S.CODCLINF = C.CODCLI(+) "
        "AND (CASE WHEN S.NUMNOTA > 0 AND S.NUMNOTA < 2 THEN 1 ELSE 0 END) > 0",
-       {}, {{"1"}}},
+       {},
+       {{"1"}}},
       {"UNION between comment lines",
-       "--A\nSELECT 1 AS N FROM DUAL\n------------------------\nUNION \n------------------------\nSELECT 1 AS N FROM DUAL\n"
+       "--A\nSELECT 1 AS N FROM DUAL\n------------------------\nUNION "
+       "\n------------------------\nSELECT 1 AS N FROM DUAL\n"
        "UNION \nSELECT 2 FROM DUAL",
-       {}, {{"1"}, {"2"}}, true},
-      {"MINUS", "SELECT CODPROD FROM KXPRODUT MINUS SELECT CODPROD FROM KXPRODUT WHERE CODPROD > 2", {}, {{"1"}, {"2"}},
+       {},
+       {{"1"}, {"2"}},
+       true},
+      {"MINUS",
+       "SELECT CODPROD FROM KXPRODUT MINUS SELECT CODPROD FROM KXPRODUT WHERE CODPROD > 2",
+       {},
+       {{"1"}, {"2"}},
        true},
       {"ORDER BY puts NULL last ascending",
-       "SELECT CODCLI FROM KXCLIENT ORDER BY CGCENT, CODCLI", {}, {{"40"}, {"30"}, {"10"}, {"20"}}},
+       "SELECT CODCLI FROM KXCLIENT ORDER BY CGCENT, CODCLI",
+       {},
+       {{"40"}, {"30"}, {"10"}, {"20"}}},
       {"ORDER BY puts NULL first descending",
-       "SELECT CODCLI FROM KXCLIENT ORDER BY CGCENT DESC, CODCLI", {}, {{"10"}, {"20"}, {"30"}, {"40"}}},
+       "SELECT CODCLI FROM KXCLIENT ORDER BY CGCENT DESC, CODCLI",
+       {},
+       {{"10"}, {"20"}, {"30"}, {"40"}}},
       {"empty text literal is NULL", "SELECT COUNT(*) FROM DUAL WHERE '' IS NULL", {}, {{"1"}}},
-      {"FOR UPDATE outside a transaction", "SELECT CODPROD FROM KXPRODUT WHERE CODPROD = 1 FOR UPDATE", {}, {{"1"}}},
+      {"FOR UPDATE outside a transaction",
+       "SELECT CODPROD FROM KXPRODUT WHERE CODPROD = 1 FOR UPDATE",
+       {},
+       {{"1"}}},
       {"!= and COUNT(*)", "SELECT COUNT(*) TOTAL FROM KXPRODUT WHERE CODPROD != 1", {}, {{"4"}}},
       {"bind not in the statement is ignored; unset bind is NULL",
-       "SELECT COUNT(*) FROM DUAL WHERE :NEVER_SET IS NULL", {{"NOT_IN_TEXT", Value::Integer(5)}}, {{"1"}}},
+       "SELECT COUNT(*) FROM DUAL WHERE :NEVER_SET IS NULL",
+       {{"NOT_IN_TEXT", Value::Integer(5)}},
+       {{"1"}}},
   };
 }
 
@@ -293,11 +404,18 @@ TEST(OracleDialectRules, PagingLetsSqliteStopEarly) {
 
 TEST(OracleDialectRules, StatementsWithoutSqlOnSqlite) {
   using Kind = sqlite::Translation::Kind;
-  EXPECT_EQ(sqlite::TranslateOracle("ALTER SESSION SET NLS_DATE_FORMAT='DD/MM/YYYY'  ").kind, Kind::NoOp);
-  EXPECT_EQ(sqlite::TranslateOracle("begin dbms_application_info.set_module('[ - 1.0.0]', '0'); end;").kind, Kind::NoOp);
-  EXPECT_EQ(sqlite::TranslateOracle("begin DBMS_APPLICATION_INFO.set_client_info('1:0'); end;").kind, Kind::NoOp);
+  EXPECT_EQ(sqlite::TranslateOracle("ALTER SESSION SET NLS_DATE_FORMAT='DD/MM/YYYY'  ").kind,
+            Kind::NoOp);
+  EXPECT_EQ(
+      sqlite::TranslateOracle("begin dbms_application_info.set_module('[ - 1.0.0]', '0'); end;")
+          .kind,
+      Kind::NoOp);
+  EXPECT_EQ(
+      sqlite::TranslateOracle("begin DBMS_APPLICATION_INFO.set_client_info('1:0'); end;").kind,
+      Kind::NoOp);
   const auto block = sqlite::TranslateOracle(
-      "begin \n-- Call the procedure \n  importarvendas.importar_pedido_web(:NUMPEDWEB, :INTEGRADORA , :CODUSUR ); \nend; ");
+      "begin \n-- Call the procedure \n  importarvendas.importar_pedido_web(:NUMPEDWEB, "
+      ":INTEGRADORA , :CODUSUR ); \nend; ");
   ASSERT_EQ(block.kind, Kind::Block);
   ASSERT_EQ(block.calls.size(), 1u);
   EXPECT_EQ(block.calls[0].name, "importarvendas.importar_pedido_web");
@@ -349,7 +467,8 @@ TEST(OracleDialectRules, UnknownConstructsAreRefusedByName) {
       sqlite::TranslateOracle(r.sql);
       ADD_FAILURE() << "accepted: " << r.sql;
     } catch (const EDatabaseError& e) {
-      EXPECT_NE(std::string(e.what()).find(r.named), std::string::npos) << r.sql << " -> " << e.what();
+      EXPECT_NE(std::string(e.what()).find(r.named), std::string::npos)
+          << r.sql << " -> " << e.what();
     }
   }
 }

@@ -11,8 +11,9 @@ TEST(SqlTokens, CommentsAreDroppedAndLiteralsKeptWhole) {
   const SqlNodes nodes = ParseSql(
       "--Pesquisar cliente\nSELECT 'a--b /* x */ :Y ;', \"Odd Name\", :X FROM T -- tail\n"
       "WHERE /* block\n comment */ A = 'it''s' AND B IN (1, (2))");
-  EXPECT_EQ(RenderSql(nodes),
-            "SELECT 'a--b /* x */ :Y ;', \"Odd Name\", :X FROM T WHERE A = 'it''s' AND B IN (1, (2))");
+  EXPECT_EQ(
+      RenderSql(nodes),
+      "SELECT 'a--b /* x */ :Y ;', \"Odd Name\", :X FROM T WHERE A = 'it''s' AND B IN (1, (2))");
   ASSERT_GE(nodes.size(), 6u);
   EXPECT_EQ(nodes[1].kind, NodeKind::String);
   EXPECT_EQ(StringValue(nodes[1]), "a--b /* x */ :Y ;");
@@ -40,9 +41,9 @@ TEST(SqlTokens, NumbersAndOperators) {
 }
 
 TEST(SqlTokens, MalformedTextIsAnError) {
-  for (const char* bad : {"SELECT 'open", "SELECT \"open", "SELECT 1 /* open", "SELECT (1", "SELECT 1)",
-                          "SELECT 1 FROM T@LINK", "SELECT ? FROM T", "SELECT : FROM T", "SELECT q'[x]' FROM DUAL",
-                          "SELECT 12abc FROM T"}) {
+  for (const char* bad : {"SELECT 'open", "SELECT \"open", "SELECT 1 /* open", "SELECT (1",
+                          "SELECT 1)", "SELECT 1 FROM T@LINK", "SELECT ? FROM T", "SELECT : FROM T",
+                          "SELECT q'[x]' FROM DUAL", "SELECT 12abc FROM T"}) {
     EXPECT_THROW(ParseSql(bad), EDatabaseError) << bad;
   }
 }

@@ -90,7 +90,8 @@ TEST(SqliteQuery, BindNamesIgnoreCaseAndDatesBindAsStorageText) {
 }
 
 TEST(SqliteQuery, FieldsByNameAndEmptyResults) {
-  TempDatabase db(std::string(kTmpTable) + "INSERT INTO KXTMP (ID, NOME) VALUES (1, 'um'), (2, NULL);");
+  TempDatabase db(std::string(kTmpTable) +
+                  "INSERT INTO KXTMP (ID, NOME) VALUES (1, 'um'), (2, NULL);");
   auto s = db.Open();
   auto q = s->CreateQuery();
   q->Add("SELECT ID AS Codigo, NOME FROM KXTMP ORDER BY ID");
@@ -213,8 +214,9 @@ TEST(SqliteQuery, AnonymousBlocksCallRegisteredRoutines) {
 }
 
 TEST(SqliteQuery, StatementsThatChangeRows) {
-  TempDatabase db(std::string(kTmpTable) + "CREATE TABLE KXSRC (COD INTEGER, DESCR TEXT);"
-                                            "INSERT INTO KXSRC VALUES (1, 'a'), (2, 'b'), (3, 'c');");
+  TempDatabase db(std::string(kTmpTable) +
+                  "CREATE TABLE KXSRC (COD INTEGER, DESCR TEXT);"
+                  "INSERT INTO KXSRC VALUES (1, 'a'), (2, 'b'), (3, 'c');");
   auto s = db.Open();
   auto ins = s->CreateQuery();
   ins->Add("INSERT INTO KXTMP ( ");

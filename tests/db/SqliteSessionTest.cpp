@@ -15,7 +15,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::string OpenError(const std::string& server, const char* user, const char* password, const char* baseDir = "") {
+std::string OpenError(const std::string& server, const char* user, const char* password,
+                      const char* baseDir = "") {
   try {
     Session::Open(server, user, password, baseDir);
   } catch (const EDatabaseError& e) {
@@ -49,9 +50,11 @@ TEST(SqliteSession, LoginOutcomes) {
   TempDatabase db;
   auto s = Session::Open(db.Server(), "kx", "secret", "");  // user names ignore case, as Oracle's
   EXPECT_TRUE(s->Connected());
-  for (auto [user, password] : {std::pair{"KX", "wrong"}, {"KX", "SECRET"}, {"NOBODY", "secret"}, {"KX", ""}}) {
+  for (auto [user, password] :
+       {std::pair{"KX", "wrong"}, {"KX", "SECRET"}, {"NOBODY", "secret"}, {"KX", ""}}) {
     const std::string error = OpenError(db.Server(), user, password);
-    EXPECT_NE(error.find("INVALID USERNAME/PASSWORD"), std::string::npos) << user << "/" << password << ": " << error;
+    EXPECT_NE(error.find("INVALID USERNAME/PASSWORD"), std::string::npos)
+        << user << "/" << password << ": " << error;
   }
 }
 
@@ -61,12 +64,16 @@ TEST(SqliteSession, PasswordsAreStoredAsSaltedHashes) {
   ASSERT_EQ(sqlite3_open(db.Path().c_str(), &raw), SQLITE_OK);
   sqlite::SetUserPassword(raw, "outro", "secret");
   sqlite3_stmt* stmt = nullptr;
-  ASSERT_EQ(sqlite3_prepare_v2(raw, "SELECT USERNAME, SALT, HASH FROM SANDBOX_DBUSER ORDER BY USERNAME", -1, &stmt, nullptr),
-            SQLITE_OK);
+  ASSERT_EQ(
+      sqlite3_prepare_v2(raw, "SELECT USERNAME, SALT, HASH FROM SANDBOX_DBUSER ORDER BY USERNAME",
+                         -1, &stmt, nullptr),
+      SQLITE_OK);
   std::vector<std::string> salts, hashes;
   while (sqlite3_step(stmt) == SQLITE_ROW) {
-    salts.emplace_back(static_cast<const char*>(sqlite3_column_blob(stmt, 1)), sqlite3_column_bytes(stmt, 1));
-    hashes.emplace_back(static_cast<const char*>(sqlite3_column_blob(stmt, 2)), sqlite3_column_bytes(stmt, 2));
+    salts.emplace_back(static_cast<const char*>(sqlite3_column_blob(stmt, 1)),
+                       sqlite3_column_bytes(stmt, 1));
+    hashes.emplace_back(static_cast<const char*>(sqlite3_column_blob(stmt, 2)),
+                        sqlite3_column_bytes(stmt, 2));
     EXPECT_EQ(hashes.back().find("secret"), std::string::npos);
   }
   sqlite3_finalize(stmt);
@@ -87,7 +94,8 @@ TEST(SqliteSession, AFileThatIsNotASandboxFailsLikeAnUnreachableServer) {
   EXPECT_FALSE(std::filesystem::exists(missing));  // never created
 
   const std::string text = db.Dir() + "/notes.txt";
-  std::ofstream(text) << "this is not a database, just some text that is long enough to fill a header page.\n";
+  std::ofstream(text)
+      << "this is not a database, just some text that is long enough to fill a header page.\n";
   error = OpenError("sqlite:" + text, "KX", "secret");
   EXPECT_NE(error.find(text), std::string::npos) << error;
   EXPECT_NE(error.find("not a database"), std::string::npos) << error;
@@ -103,7 +111,8 @@ TEST(SqliteSession, AFileThatIsNotASandboxFailsLikeAnUnreachableServer) {
 
 TEST(SqliteSession, ServerNames) {
   TempDatabase db;
-  EXPECT_NO_THROW(Session::Open("sqlite:sandbox.db", "KX", "secret", db.Dir()));  // relative to baseDir
+  EXPECT_NO_THROW(
+      Session::Open("sqlite:sandbox.db", "KX", "secret", db.Dir()));  // relative to baseDir
   EXPECT_NO_THROW(Session::Open(" SQLITE:" + db.Path(), "KX", "secret", ""));
   const std::string error = OpenError("ERPPROD", "KX", "secret");
   EXPECT_NE(error.find("Oracle client not available"), std::string::npos) << error;
@@ -185,7 +194,8 @@ TEST(SqliteSession, TransactionsCommitOrRollBack) {
 // The ERP counter: SELECT ... FOR UPDATE in a transaction, then UPDATE and COMMIT. Callers in
 // concurrent processes (here: threads with their own sessions) must never get the same number.
 TEST(SqliteSession, CounterUnderForUpdateHandsOutEachNumberOnce) {
-  TempDatabase db("CREATE TABLE KXCONSUM (PROXNUMCLI INTEGER); INSERT INTO KXCONSUM VALUES (NULL);");
+  TempDatabase db(
+      "CREATE TABLE KXCONSUM (PROXNUMCLI INTEGER); INSERT INTO KXCONSUM VALUES (NULL);");
   constexpr int kPerWorker = 40;
   std::vector<int64_t> got[2];
   auto worker = [&](int w) {

@@ -26,7 +26,8 @@ class TempDatabase {
     dir_ = dir;
     path_ = dir_ + "/sandbox.db";
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+    if (sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK)
       throw std::runtime_error("cannot create " + path_);
     sqlite::CreateUserTable(db);
     sqlite::SetUserPassword(db, "kx", "secret");

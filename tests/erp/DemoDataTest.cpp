@@ -228,6 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
                   " AND P.CODFILIAL = N.CODFILIAL AND P.POSICAO = 'C' AND P.NUMPEDRCA = ?1"
                   " AND N.MOTIVO LIKE 'Pagamento%' AND N.DATACANC IS NOT NULL"}),
     [](const auto& info) { return std::string(info.param.name); });
+#undef INVOICED
 
 // The outgoing invoice as the electronic document query filters it.
 int64_t InvoicesFound(Sandbox& sb, double numpedweb) {

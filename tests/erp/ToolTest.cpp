@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 
+#include "db/Session.h"
 #include "support/Sandbox.h"
 
 namespace kx::test {
@@ -130,6 +131,12 @@ TEST_F(ToolTest, CreatesASandboxWithDemoAndBulkData) {
   std::ifstream in(dir + "/novo.db", std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(bytes.find("s3cret-pass"), std::string::npos);
+
+  // The password is the first line of the file without its surrounding blanks.
+  const std::string server = "sqlite:" + dir + "/novo.db";
+  EXPECT_TRUE(db::Session::Open(server, "ECOMMERCE", "s3cret-pass", "")->Connected());
+  EXPECT_THROW(db::Session::Open(server, "ECOMMERCE", "  s3cret-pass \t", ""), db::EDatabaseError);
+  EXPECT_THROW(db::Session::Open(server, "ECOMMERCE", "segunda linha", ""), db::EDatabaseError);
 }
 
 TEST_F(ToolTest, RefusesToOverwriteUnlessForced) {

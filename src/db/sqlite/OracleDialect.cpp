@@ -31,27 +31,48 @@ bool IsWordIn(const SqlNode& n, std::initializer_list<std::string_view> list) {
 
 // Functions with a rule here or in OracleFunctions; package functions (PKG.FUNC) are the ERP's.
 bool IsKnownFunction(std::string_view name) {
-  return InList(name, {"NVL", "DECODE", "REPLACE", "TRANSLATE", "TRIM", "UPPER", "LOWER",
-                       "TO_NUMBER", "TO_CHAR", "TRUNC", "REGEXP_REPLACE", "CHR", "COUNT", "SUM",
-                       "MIN", "MAX", "AVG", "COALESCE", "ABS", "KX_ROWNUM", "KX_ROWLIMIT",
+  return InList(name, {"NVL",
+                       "DECODE",
+                       "REPLACE",
+                       "TRANSLATE",
+                       "TRIM",
+                       "UPPER",
+                       "LOWER",
+                       "TO_NUMBER",
+                       "TO_CHAR",
+                       "TRUNC",
+                       "REGEXP_REPLACE",
+                       "CHR",
+                       "COUNT",
+                       "SUM",
+                       "MIN",
+                       "MAX",
+                       "AVG",
+                       "COALESCE",
+                       "ABS",
+                       "KX_ROWNUM",
+                       "KX_ROWLIMIT",
                        "KX_DIVISOR"}) ||
          name.find("__") != std::string_view::npos;
 }
 
 // Words that may stand before a parenthesis without making it a function call.
 bool IsReservedWord(const SqlNode& n) {
-  return IsWordIn(n, {"SELECT", "FROM", "WHERE", "AND", "OR", "NOT", "IN", "EXISTS", "VALUES",
-                      "INTO", "ON", "AS", "WHEN", "THEN", "ELSE", "CASE", "END", "BETWEEN",
-                      "LIKE", "IS", "NULL", "UNION", "ALL", "DISTINCT", "BY", "ORDER", "GROUP",
-                      "HAVING", "SET", "JOIN", "USING", "ANY", "SOME", "MINUS", "INTERSECT",
-                      "EXCEPT", "WITH", "LIMIT", "ASC", "DESC"});
+  return IsWordIn(n,
+                  {"SELECT", "FROM",    "WHERE",     "AND",    "OR",   "NOT",   "IN",    "EXISTS",
+                   "VALUES", "INTO",    "ON",        "AS",     "WHEN", "THEN",  "ELSE",  "CASE",
+                   "END",    "BETWEEN", "LIKE",      "IS",     "NULL", "UNION", "ALL",   "DISTINCT",
+                   "BY",     "ORDER",   "GROUP",     "HAVING", "SET",  "JOIN",  "USING", "ANY",
+                   "SOME",   "MINUS",   "INTERSECT", "EXCEPT", "WITH", "LIMIT", "ASC",   "DESC"});
 }
 
 bool IsOuterJoinMarker(const SqlNode& n) {
   return n.IsGroup() && n.kids.size() == 1 && n.kids[0].IsSymbol("+");
 }
 
-bool IsSetOperator(const SqlNode& n) { return IsWordIn(n, {"UNION", "INTERSECT", "MINUS", "EXCEPT"}); }
+bool IsSetOperator(const SqlNode& n) {
+  return IsWordIn(n, {"UNION", "INTERSECT", "MINUS", "EXCEPT"});
+}
 
 SqlNode Word(std::string w) { return SqlNode::MakeWord(std::move(w)); }
 
@@ -61,8 +82,10 @@ std::vector<SqlNodes> SplitAt(const SqlNodes& nodes, std::string_view symbol) {
   if (nodes.empty()) return parts;
   parts.emplace_back();
   for (const SqlNode& n : nodes) {
-    if (n.IsSymbol(symbol)) parts.emplace_back();
-    else parts.back().push_back(n);
+    if (n.IsSymbol(symbol))
+      parts.emplace_back();
+    else
+      parts.back().push_back(n);
   }
   return parts;
 }
@@ -88,7 +111,8 @@ SqlNodes JoinAnd(std::vector<SqlNodes>& parts) { return JoinWith(parts, Word("AN
 bool ContainsWord(const SqlNodes& nodes, std::string_view word, bool intoSubqueries) {
   for (const SqlNode& n : nodes) {
     if (n.IsWord(word)) return true;
-    if (n.IsGroup() && (intoSubqueries || !n.IsSubquery()) && ContainsWord(n.kids, word, intoSubqueries))
+    if (n.IsGroup() && (intoSubqueries || !n.IsSubquery()) &&
+        ContainsWord(n.kids, word, intoSubqueries))
       return true;
   }
   return false;
@@ -112,8 +136,10 @@ std::optional<std::vector<SqlNodes>> SplitConjuncts(const SqlNodes& where) {
   int caseDepth = 0;
   bool pendingBetween = false;
   for (const SqlNode& n : where) {
-    if (n.IsWord("CASE")) ++caseDepth;
-    else if (n.IsWord("END") && caseDepth > 0) --caseDepth;
+    if (n.IsWord("CASE"))
+      ++caseDepth;
+    else if (n.IsWord("END") && caseDepth > 0)
+      --caseDepth;
     else if (caseDepth == 0) {
       if (n.IsWord("OR")) return std::nullopt;
       if (n.IsWord("BETWEEN")) {
@@ -145,25 +171,34 @@ struct Context {
   int rownumBlocks = 0;
 };
 
-bool IsNumericFunction(const SqlNode& n) { return IsWordIn(n, {"TO_NUMBER", "COUNT", "SUM", "AVG"}); }
+bool IsNumericFunction(const SqlNode& n) {
+  return IsWordIn(n, {"TO_NUMBER", "COUNT", "SUM", "AVG"});
+}
 
-bool IsNumericExpression(const SqlNodes& e) {
-  return (e.size() == 1 && (e[0].kind == NodeKind::Number || e[0].IsWord("ROWNUM"))) ||
-         (e.size() == 2 && IsNumericFunction(e[0]) && e[1].IsGroup());
+// The expression nodes [b, e) of a select item.
+bool IsNumericExpression(const SqlNodes& s, size_t b, size_t e) {
+  return (e - b == 1 && (s[b].kind == NodeKind::Number || s[b].IsWord("ROWNUM"))) ||
+         (e - b == 2 && IsNumericFunction(s[b]) && s[b + 1].IsGroup());
 }
 
 void CollectNumericAliases(const SqlNodes& nodes, Context& ctx) {
   if (!nodes.empty() && nodes[0].IsWord("SELECT")) {
-    SqlNodes head;
-    for (size_t i = 1; i < nodes.size() && !nodes[i].IsWord("FROM"); ++i) head.push_back(nodes[i]);
-    for (SqlNodes& item : SplitAt(head, ",")) {
-      if (item.size() < 2 || item.back().kind != NodeKind::Word || IsReservedWord(item.back()) ||
-          item[item.size() - 2].IsSymbol("."))
-        continue;
-      std::string alias = UpperAscii(item.back().text);
-      item.pop_back();
-      if (!item.empty() && item.back().IsWord("AS")) item.pop_back();
-      if (IsNumericExpression(item)) ctx.numericAliases.push_back(std::move(alias));
+    // Select items "<expression> [AS] alias", between SELECT and FROM, separated by commas.
+    size_t itemStart = 1;
+    for (size_t i = 1; i <= nodes.size(); ++i) {
+      const bool end = i == nodes.size() || nodes[i].IsWord("FROM");
+      if (!end && !nodes[i].IsSymbol(",")) continue;
+      if (i - itemStart >= 2) {
+        const SqlNode& alias = nodes[i - 1];
+        size_t exprEnd = i - 1;
+        if (alias.kind == NodeKind::Word && !IsReservedWord(alias) && !nodes[i - 2].IsSymbol(".")) {
+          if (nodes[exprEnd - 1].IsWord("AS")) --exprEnd;
+          if (exprEnd > itemStart && IsNumericExpression(nodes, itemStart, exprEnd))
+            ctx.numericAliases.push_back(UpperAscii(alias.text));
+        }
+      }
+      if (end) break;
+      itemStart = i + 1;
     }
   }
   for (const SqlNode& n : nodes)
@@ -196,7 +231,8 @@ bool NumericOperandEndingAt(const SqlNodes& s, size_t j, const Context& ctx) {
 }
 
 bool IsArithmetic(const SqlNode& n) {
-  return n.IsSymbol("+") || n.IsSymbol("-") || n.IsSymbol("*") || n.IsSymbol("/") || n.IsSymbol("||");
+  return n.IsSymbol("+") || n.IsSymbol("-") || n.IsSymbol("*") || n.IsSymbol("/") ||
+         n.IsSymbol("||");
 }
 
 bool IsComparison(const SqlNode& n) {
@@ -213,14 +249,16 @@ bool IsBareBind(const SqlNodes& s, size_t k) {
 }
 
 void WrapInFunction(SqlNodes& s, size_t begin, size_t end, const char* function) {
-  SqlNodes inner(s.begin() + static_cast<std::ptrdiff_t>(begin), s.begin() + static_cast<std::ptrdiff_t>(end));
+  SqlNodes inner(s.begin() + static_cast<std::ptrdiff_t>(begin),
+                 s.begin() + static_cast<std::ptrdiff_t>(end));
   const bool space = s[begin].spaceBefore;
   if (!inner.empty()) inner[0].spaceBefore = false;
   SqlNode group = SqlNode::MakeGroup(std::move(inner));
   group.spaceBefore = false;
   SqlNode name = Word(function);
   name.spaceBefore = space;
-  s.erase(s.begin() + static_cast<std::ptrdiff_t>(begin), s.begin() + static_cast<std::ptrdiff_t>(end));
+  s.erase(s.begin() + static_cast<std::ptrdiff_t>(begin),
+          s.begin() + static_cast<std::ptrdiff_t>(end));
   s.insert(s.begin() + static_cast<std::ptrdiff_t>(begin), {std::move(name), std::move(group)});
 }
 
@@ -233,7 +271,8 @@ void ConvertBindsComparedWithNumbers(SqlNodes& s, const Context& ctx) {
       if (i > 0 && IsBareBind(s, i - 1) && NumericOperandAt(s, i + 1, ctx)) {
         WrapInFunction(s, i - 1, i, "TO_NUMBER");
         ++i;
-      } else if (i + 1 < s.size() && IsBareBind(s, i + 1) && i > 0 && NumericOperandEndingAt(s, i - 1, ctx)) {
+      } else if (i + 1 < s.size() && IsBareBind(s, i + 1) && i > 0 &&
+                 NumericOperandEndingAt(s, i - 1, ctx)) {
         WrapInFunction(s, i + 1, i + 2, "TO_NUMBER");
       }
     } else if (s[i].IsWord("BETWEEN") && i > 0 && IsBareBind(s, i - 1)) {
@@ -253,13 +292,16 @@ size_t OperandEnd(const SqlNodes& s, size_t j) {
   while (j < s.size() && (s[j].IsSymbol("+") || s[j].IsSymbol("-"))) ++j;
   if (j >= s.size()) Unsupported("division without a divisor");
   const SqlNode& n = s[j];
-  if (n.IsGroup() || n.kind == NodeKind::Number || n.kind == NodeKind::String || n.kind == NodeKind::Bind)
+  if (n.IsGroup() || n.kind == NodeKind::Number || n.kind == NodeKind::String ||
+      n.kind == NodeKind::Bind)
     return j + 1;
   if (n.IsWord("CASE")) {
     int depth = 0;
     for (size_t k = j; k < s.size(); ++k) {
-      if (s[k].IsWord("CASE")) ++depth;
-      else if (s[k].IsWord("END") && --depth == 0) return k + 1;
+      if (s[k].IsWord("CASE"))
+        ++depth;
+      else if (s[k].IsWord("END") && --depth == 0)
+        return k + 1;
     }
     Unsupported("CASE without END");
   }
@@ -292,7 +334,8 @@ void RewriteExpressions(SqlNodes& s, Context& ctx) {
       const bool moreDots = i + 3 < s.size() && s[i + 3].IsSymbol(".");
       if (call && !moreDots) {
         n.text += "__" + s[i + 2].text;
-        s.erase(s.begin() + static_cast<std::ptrdiff_t>(i) + 1, s.begin() + static_cast<std::ptrdiff_t>(i) + 3);
+        s.erase(s.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                s.begin() + static_cast<std::ptrdiff_t>(i) + 3);
         s[i + 1].spaceBefore = false;
       }
     } else if (n.kind == NodeKind::String && n.text == "''") {
@@ -311,7 +354,9 @@ void RewriteExpressions(SqlNodes& s, Context& ctx) {
       const bool space = n.spaceBefore;
       n = SqlNode::MakeBind(std::string(kSysdateBind));
       n.spaceBefore = space;
-    } else if (IsWordIn(n, {"SYSTIMESTAMP", "CURRENT_DATE", "CURRENT_TIMESTAMP", "LOCALTIMESTAMP"}) && !afterDot) {
+    } else if (IsWordIn(n,
+                        {"SYSTIMESTAMP", "CURRENT_DATE", "CURRENT_TIMESTAMP", "LOCALTIMESTAMP"}) &&
+               !afterDot) {
       Unsupported(UpperAscii(n.text));
     }
   }
@@ -325,21 +370,27 @@ void RewriteExpressions(SqlNodes& s, Context& ctx) {
   for (size_t i = 0; i < s.size(); ++i) {
     SqlNode& n = s[i];
     if (n.IsGroup()) {
-      if (IsOuterJoinMarker(n)) Unsupported("outer join marker (+) outside the WHERE conjuncts of a query");
-      if (n.IsSubquery()) RewriteSequence(n.kids, ctx, n.keepOrder);
-      else RewriteExpressions(n.kids, ctx);
+      if (IsOuterJoinMarker(n))
+        Unsupported("outer join marker (+) outside the WHERE conjuncts of a query");
+      if (n.IsSubquery())
+        RewriteSequence(n.kids, ctx, n.keepOrder);
+      else
+        RewriteExpressions(n.kids, ctx);
       continue;
     }
     if (n.kind != NodeKind::Word) continue;
     const SqlNode* next = i + 1 < s.size() ? &s[i + 1] : nullptr;
     if (n.IsWord("ROWNUM")) Unsupported("ROWNUM in this position (" + Excerpt(s) + ")");
-    if ((n.IsWord("CONNECT") && next && next->IsWord("BY")) || (n.IsWord("START") && next && next->IsWord("WITH")))
+    if ((n.IsWord("CONNECT") && next && next->IsWord("BY")) ||
+        (n.IsWord("START") && next && next->IsWord("WITH")))
       Unsupported(UpperAscii(n.text) + " " + UpperAscii(next->text));
     if (IsWordIn(n, {"PRIOR", "MERGE", "RETURNING", "PIVOT", "UNPIVOT", "SIBLINGS"}))
       Unsupported(UpperAscii(n.text));
-    if (next && next->IsGroup() && !n.tableName && !IsReservedWord(n)) {
-      if (IsOuterJoinMarker(*next)) Unsupported("outer join marker (+) outside the WHERE conjuncts of a query");
-      if (i > 0 && s[i - 1].IsSymbol(".")) Unsupported("call of " + s[i - 2].text + "." + n.text + " (schema-qualified function)");
+    if (next && next->IsGroup() && !IsReservedWord(n)) {
+      if (IsOuterJoinMarker(*next))
+        Unsupported("outer join marker (+) outside the WHERE conjuncts of a query");
+      if (i > 0 && s[i - 1].IsSymbol("."))
+        Unsupported("call of " + s[i - 2].text + "." + n.text + " (schema-qualified function)");
       if (!IsKnownFunction(n.text)) Unsupported("function " + UpperAscii(n.text));
     }
   }
@@ -365,8 +416,10 @@ SelectBlock SplitBlock(SqlNodes nodes) {
   for (size_t i = 0; i < nodes.size(); ++i) {
     SqlNode& n = nodes[i];
     const SqlNode* next = i + 1 < nodes.size() ? &nodes[i + 1] : nullptr;
-    if (n.IsWord("CASE")) ++caseDepth;
-    else if (n.IsWord("END") && caseDepth > 0) --caseDepth;
+    if (n.IsWord("CASE"))
+      ++caseDepth;
+    else if (n.IsWord("END") && caseDepth > 0)
+      --caseDepth;
     if (caseDepth == 0 && i > 0) {
       if (n.IsWord("FROM") && current == &b.head) {
         b.hasFrom = true;
@@ -393,7 +446,8 @@ SelectBlock SplitBlock(SqlNodes nodes) {
         // Rule: FOR UPDATE is dropped. Inside a transaction (BEGIN IMMEDIATE) the write lock is
         // already held, which serialises callers like Oracle's row lock; outside one it is moot.
         for (size_t k = i + 2; k < nodes.size(); ++k) {
-          if (IsWordIn(nodes[k], {"NOWAIT", "WAIT", "SKIP"})) Unsupported("FOR UPDATE " + UpperAscii(nodes[k].text));
+          if (IsWordIn(nodes[k], {"NOWAIT", "WAIT", "SKIP"}))
+            Unsupported("FOR UPDATE " + UpperAscii(nodes[k].text));
           if (k == i + 2 && !nodes[k].IsWord("OF")) Unsupported("text after FOR UPDATE");
         }
         break;
@@ -481,16 +535,20 @@ void RewriteOuterJoins(SelectBlock& b) {
       kept.push_back(std::move(c));
       continue;
     }
-    auto it = std::find_if(items.begin(), items.end(), [&](const Item& item) { return IEquals(item.alias, table); });
-    if (it == items.end()) Unsupported("outer join (+) on '" + table + "', which is not in the FROM clause");
+    auto it = std::find_if(items.begin(), items.end(),
+                           [&](const Item& item) { return IEquals(item.alias, table); });
+    if (it == items.end())
+      Unsupported("outer join (+) on '" + table + "', which is not in the FROM clause");
     it->on.push_back(std::move(c));
   }
 
   std::vector<SqlNodes> required;
   std::vector<Item*> optional;
   for (Item& item : items) {
-    if (item.on.empty()) required.push_back(std::move(item.nodes));
-    else optional.push_back(&item);
+    if (item.on.empty())
+      required.push_back(std::move(item.nodes));
+    else
+      optional.push_back(&item);
   }
   if (required.empty()) Unsupported("outer join (+) on every table of the FROM clause");
   SqlNodes from = JoinCommas(required);
@@ -546,7 +604,8 @@ void ReplaceRownum(SqlNodes& nodes, const std::string& counterBind) {
 //    gets one too, so that its rows reach the counter in their order.
 void RewriteRownum(SelectBlock& b, Context& ctx, bool inCompound) {
   const bool inSelectList = ContainsWord(b.head, "ROWNUM", false);
-  const bool inWhere = b.hasWhere && ContainsTopLevel(b.where, [](const SqlNode& n) { return n.IsWord("ROWNUM"); });
+  const bool inWhere =
+      b.hasWhere && ContainsTopLevel(b.where, [](const SqlNode& n) { return n.IsWord("ROWNUM"); });
   if (!inSelectList && !inWhere) return;
   if (inCompound) Unsupported("ROWNUM in a query combined with UNION, INTERSECT or MINUS");
   if (!b.grouping.empty()) Unsupported("ROWNUM in a query with GROUP BY or HAVING");
@@ -554,7 +613,8 @@ void RewriteRownum(SelectBlock& b, Context& ctx, bool inCompound) {
   if (inWhere) {
     auto conjuncts = SplitConjuncts(b.where);
     if (!conjuncts) Unsupported("ROWNUM in a WHERE clause with OR");
-    if (b.hasOrderBy || ContainsTopLevel(b.head, [](const SqlNode& n) { return n.IsWord("DISTINCT"); }))
+    if (b.hasOrderBy ||
+        ContainsTopLevel(b.head, [](const SqlNode& n) { return n.IsWord("DISTINCT"); }))
       Unsupported("ROWNUM limit in a query block that also sorts or removes duplicates");
     std::vector<SqlNodes> kept;
     bool found = false;
@@ -575,7 +635,8 @@ void RewriteRownum(SelectBlock& b, Context& ctx, bool inCompound) {
         mode = op.IsSymbol(">=") ? 0 : op.IsSymbol(">") ? 1 : op.IsSymbol("=") ? 2 : -1;
         bound.assign(c.begin(), c.end() - 2);
       }
-      if (mode < 0 || ContainsWord(bound, "ROWNUM", true)) Unsupported("ROWNUM condition '" + Excerpt(c) + "'");
+      if (mode < 0 || ContainsWord(bound, "ROWNUM", true))
+        Unsupported("ROWNUM condition '" + Excerpt(c) + "'");
       if (mode == 2 && bound.size() == 1 && bound[0].text == "1") {
         b.limit = {SqlNode::MakeNumber("1")};
       } else {
@@ -614,7 +675,8 @@ void OrderNullsAsOracle(SelectBlock& b) {
   if (!b.hasOrderBy) return;
   std::vector<SqlNodes> terms = SplitAt(b.orderBy, ",");
   for (SqlNodes& t : terms) {
-    if (t.empty() || ContainsTopLevel(t, [](const SqlNode& n) { return n.IsWord("NULLS"); })) continue;
+    if (t.empty() || ContainsTopLevel(t, [](const SqlNode& n) { return n.IsWord("NULLS"); }))
+      continue;
     if (t.back().IsWord("ROWID")) continue;  // never NULL
     t.push_back(Word("NULLS"));
     t.push_back(Word(t[t.size() - 2].IsWord("DESC") ? "FIRST" : "LAST"));
@@ -664,7 +726,8 @@ void RewriteSequence(SqlNodes& nodes, Context& ctx, bool keepOrder) {
   const bool compound = arms.size() > 1;
   SqlNodes out = std::move(prefix);
   for (size_t a = 0; a < arms.size(); ++a) {
-    if (arms[a].empty() || !arms[a][0].IsWord("SELECT")) Unsupported("query arm that does not start with SELECT");
+    if (arms[a].empty() || !arms[a][0].IsWord("SELECT"))
+      Unsupported("query arm that does not start with SELECT");
     RewriteBlock(arms[a], ctx, compound, keepOrder && a + 1 == arms.size());
     if (a > 0)
       for (SqlNode& n : operators[a - 1]) out.push_back(std::move(n));
@@ -682,13 +745,10 @@ void RewriteSequence(SqlNodes& nodes, Context& ctx, bool keepOrder) {
 void RewriteInsert(SqlNodes& s, Context& ctx) {
   if (s.size() < 3 || !s[1].IsWord("INTO")) Unsupported("INSERT without INTO (multi-table INSERT)");
   size_t k = 2;
-  if (s[k].kind != NodeKind::Word && s[k].kind != NodeKind::QuotedName) Unsupported("INSERT target");
-  s[k].tableName = true;
+  if (s[k].kind != NodeKind::Word && s[k].kind != NodeKind::QuotedName)
+    Unsupported("INSERT target");
   ++k;
-  if (k + 1 < s.size() && s[k].IsSymbol(".")) {
-    s[k + 1].tableName = true;
-    k += 2;
-  }
+  if (k + 1 < s.size() && s[k].IsSymbol(".")) k += 2;  // schema.table
   if (k < s.size() && s[k].IsGroup() && !s[k].IsSubquery()) {
     std::vector<SqlNodes> columns = SplitAt(s[k].kids, ",");
     for (SqlNodes& c : columns) {
@@ -730,11 +790,15 @@ void RewriteUpdate(SqlNodes& s, Context& ctx) {
   size_t where = set + 1;
   int caseDepth = 0;
   for (; where < s.size(); ++where) {
-    if (s[where].IsWord("CASE")) ++caseDepth;
-    else if (s[where].IsWord("END") && caseDepth > 0) --caseDepth;
-    else if (caseDepth == 0 && s[where].IsWord("WHERE")) break;
+    if (s[where].IsWord("CASE"))
+      ++caseDepth;
+    else if (s[where].IsWord("END") && caseDepth > 0)
+      --caseDepth;
+    else if (caseDepth == 0 && s[where].IsWord("WHERE"))
+      break;
   }
-  SqlNodes assignments(s.begin() + static_cast<std::ptrdiff_t>(set) + 1, s.begin() + static_cast<std::ptrdiff_t>(where));
+  SqlNodes assignments(s.begin() + static_cast<std::ptrdiff_t>(set) + 1,
+                       s.begin() + static_cast<std::ptrdiff_t>(where));
   std::vector<SqlNodes> items = SplitAt(assignments, ",");
   for (SqlNodes& item : items) {
     if (item.size() >= 4 && item[1].IsSymbol(".") && item[3].IsSymbol("=")) {
@@ -783,7 +847,8 @@ Translation TranslateBlock(const SqlNodes& s) {
       continue;
     }
     if (s[i].kind != NodeKind::Word || IsReservedWord(s[i]) || s[i].IsWord("BEGIN"))
-      Unsupported("PL/SQL statement '" + Excerpt(SqlNodes(s.begin() + static_cast<std::ptrdiff_t>(i), s.end())) + "'");
+      Unsupported("PL/SQL statement '" +
+                  Excerpt(SqlNodes(s.begin() + static_cast<std::ptrdiff_t>(i), s.end())) + "'");
     RoutineCall call;
     call.name = s[i++].text;
     while (i + 1 < s.size() && s[i].IsSymbol(".") && s[i + 1].kind == NodeKind::Word) {
@@ -793,18 +858,27 @@ Translation TranslateBlock(const SqlNodes& s) {
     if (i < s.size() && s[i].IsGroup()) {
       for (const SqlNodes& arg : SplitAt(s[i].kids, ",")) {
         RoutineArgument a;
-        if (arg.size() == 1 && arg[0].kind == NodeKind::Bind) a.bindName = arg[0].text.substr(1);
-        else if (arg.size() == 1 && arg[0].kind == NodeKind::String) a.literal = Value::Text(StringValue(arg[0]));
-        else if (arg.size() == 1 && arg[0].kind == NodeKind::Number) a.literal = NumberLiteral(arg[0].text, false);
-        else if (arg.size() == 1 && arg[0].IsWord("NULL")) a.literal = Value();
-        else if (arg.size() == 2 && arg[0].IsSymbol("-") && arg[1].kind == NodeKind::Number) a.literal = NumberLiteral(arg[1].text, true);
-        else Unsupported("argument '" + Excerpt(arg) + "' in the call of " + call.name);
+        if (arg.size() == 1 && arg[0].kind == NodeKind::Bind)
+          a.bindName = arg[0].text.substr(1);
+        else if (arg.size() == 1 && arg[0].kind == NodeKind::String)
+          a.literal = Value::Text(StringValue(arg[0]));
+        else if (arg.size() == 1 && arg[0].kind == NodeKind::Number)
+          a.literal = NumberLiteral(arg[0].text, false);
+        else if (arg.size() == 1 && arg[0].IsWord("NULL"))
+          a.literal = Value();
+        else if (arg.size() == 2 && arg[0].IsSymbol("-") && arg[1].kind == NodeKind::Number)
+          a.literal = NumberLiteral(arg[1].text, true);
+        else
+          Unsupported("argument '" + Excerpt(arg) + "' in the call of " + call.name);
         call.args.push_back(std::move(a));
       }
       ++i;
     }
     if (i >= s.size() || !s[i].IsSymbol(";"))
-      Unsupported("PL/SQL statement '" + Excerpt(SqlNodes(s.begin() + static_cast<std::ptrdiff_t>(std::min(i, s.size())), s.end())) + "'");
+      Unsupported("PL/SQL statement '" +
+                  Excerpt(SqlNodes(s.begin() + static_cast<std::ptrdiff_t>(std::min(i, s.size())),
+                                   s.end())) +
+                  "'");
     ++i;
     if (!IsSessionIdentification(call.name)) t.calls.push_back(std::move(call));
   }
@@ -849,7 +923,8 @@ Translation TranslateOracle(std::string_view oracleText) {
     RewriteDelete(s, ctx);
     t.kind = Translation::Kind::Command;
   } else {
-    Unsupported("statement " + (s[0].kind == NodeKind::Word ? UpperAscii(s[0].text) : RenderSql({s[0]})));
+    Unsupported("statement " +
+                (s[0].kind == NodeKind::Word ? UpperAscii(s[0].text) : RenderSql({s[0]})));
   }
   t.sql = RenderSql(s);
   return t;

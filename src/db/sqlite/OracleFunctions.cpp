@@ -70,7 +70,7 @@ char32_t UpperCodePoint(char32_t c) {
   if (c >= 'a' && c <= 'z') return c - 32;
   if (c < 0xE0) return c;
   if (c <= 0xFE) return c == 0xF7 ? c : c - 32;  // à..þ except ÷
-  if (c == 0xFF) return 0x178;                    // ÿ
+  if (c == 0xFF) return 0x178;                   // ÿ
   if (c >= 0x100 && c <= 0x17F) {
     // Latin Extended-A pairs: upper case on the even code point, except 0139..0148 and 0179..017E.
     const bool oddUpper = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
@@ -191,10 +191,14 @@ std::string NumberText(double v) {
 // A value as Oracle converts it to text.
 std::string ArgText(sqlite3_value* v) {
   switch (sqlite3_value_type(v)) {
-    case SQLITE_INTEGER: return std::to_string(sqlite3_value_int64(v));
-    case SQLITE_FLOAT: return NumberText(sqlite3_value_double(v));
-    case SQLITE_NULL: return std::string();
-    default: return std::string(TextOf(v));
+    case SQLITE_INTEGER:
+      return std::to_string(sqlite3_value_int64(v));
+    case SQLITE_FLOAT:
+      return NumberText(sqlite3_value_double(v));
+    case SQLITE_NULL:
+      return std::string();
+    default:
+      return std::string(TextOf(v));
   }
 }
 
@@ -217,20 +221,26 @@ std::optional<Number> ArgNumber(sqlite3_context* ctx, sqlite3_value* v) {
 }
 
 void ResultNumber(sqlite3_context* ctx, const Number& n) {
-  if (n.isInteger) sqlite3_result_int64(ctx, n.i);
-  else sqlite3_result_double(ctx, n.d);
+  if (n.isInteger)
+    sqlite3_result_int64(ctx, n.i);
+  else
+    sqlite3_result_double(ctx, n.d);
 }
 
 // A whole double becomes an integer when it fits.
 void ResultDouble(sqlite3_context* ctx, double d) {
-  if (d == std::trunc(d) && std::fabs(d) < 9.2e18) sqlite3_result_int64(ctx, static_cast<int64_t>(d));
-  else sqlite3_result_double(ctx, d);
+  if (d == std::trunc(d) && std::fabs(d) < 9.2e18)
+    sqlite3_result_int64(ctx, static_cast<int64_t>(d));
+  else
+    sqlite3_result_double(ctx, d);
 }
 
 // Oracle has no empty text: an empty result is NULL.
 void ResultText(sqlite3_context* ctx, const std::string& text) {
-  if (text.empty()) sqlite3_result_null(ctx);
-  else sqlite3_result_text(ctx, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+  if (text.empty())
+    sqlite3_result_null(ctx);
+  else
+    sqlite3_result_text(ctx, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
 bool CheckArgs(sqlite3_context* ctx, int argc, int min, int max) {
@@ -252,8 +262,10 @@ std::optional<TDateTime> ArgDate(sqlite3_value* v) {
 void Nvl(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   if (!CheckArgs(ctx, argc, 2, 2)) return;
   if (IsNullOrEmpty(argv[0])) {
-    if (IsNullOrEmpty(argv[1])) sqlite3_result_null(ctx);
-    else sqlite3_result_value(ctx, argv[1]);
+    if (IsNullOrEmpty(argv[1]))
+      sqlite3_result_null(ctx);
+    else
+      sqlite3_result_value(ctx, argv[1]);
     return;
   }
   if (IsNumeric(argv[1]) && sqlite3_value_type(argv[0]) == SQLITE_TEXT) {
@@ -285,8 +297,10 @@ void Decode(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     if (eq < 0) return;
     if (eq) return sqlite3_result_value(ctx, argv[i + 1]);
   }
-  if (argc % 2 == 0) sqlite3_result_value(ctx, argv[argc - 1]);
-  else sqlite3_result_null(ctx);
+  if (argc % 2 == 0)
+    sqlite3_result_value(ctx, argv[argc - 1]);
+  else
+    sqlite3_result_null(ctx);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -333,8 +347,10 @@ void Translate(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     const size_t start = i;
     const char32_t c = DecodeUtf8(text, i);
     auto it = map.find(c);
-    if (it == map.end()) out.append(text, start, i - start);
-    else if (it->second >= 0) EncodeUtf8(static_cast<char32_t>(it->second), out);
+    if (it == map.end())
+      out.append(text, start, i - start);
+    else if (it->second >= 0)
+      EncodeUtf8(static_cast<char32_t>(it->second), out);
   }
   ResultText(ctx, out);
 }
@@ -369,7 +385,8 @@ void Chr(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   auto n = ArgNumber(ctx, argv[0]);
   if (!n) return;
   const double code = std::trunc(n->AsDouble());
-  if (code < 0 || code > 0x10FFFF) return sqlite3_result_error(ctx, "ORA-01428: argument is out of range", -1);
+  if (code < 0 || code > 0x10FFFF)
+    return sqlite3_result_error(ctx, "ORA-01428: argument is out of range", -1);
   std::string out;
   EncodeUtf8(static_cast<char32_t>(code), out);
   sqlite3_result_text(ctx, out.data(), static_cast<int>(out.size()), SQLITE_TRANSIENT);
@@ -390,13 +407,16 @@ void Divisor(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   if (IsNullOrEmpty(argv[0])) return sqlite3_result_null(ctx);
   auto n = ArgNumber(ctx, argv[0]);
   if (!n) return;
-  if (n->AsDouble() == 0) return sqlite3_result_error(ctx, "ORA-01476: divisor is equal to zero", -1);
+  if (n->AsDouble() == 0)
+    return sqlite3_result_error(ctx, "ORA-01476: divisor is equal to zero", -1);
   sqlite3_result_double(ctx, n->AsDouble());
 }
 
 // KX_ROWNUM(counter): the next row number of one query block.
 void RowNumber(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
-  auto* counter = argc == 1 ? static_cast<int64_t*>(sqlite3_value_pointer(argv[0], kRownumPointerType)) : nullptr;
+  auto* counter = argc == 1
+                      ? static_cast<int64_t*>(sqlite3_value_pointer(argv[0], kRownumPointerType))
+                      : nullptr;
   if (!counter) return sqlite3_result_error(ctx, "ROWNUM counter is not bound", -1);
   sqlite3_result_int64(ctx, ++*counter);
 }
@@ -410,9 +430,12 @@ void RowLimit(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   if (!n) return;
   const double bound = n->AsDouble();
   const int mode = sqlite3_value_int(argv[1]);
-  double limit = mode == 0 ? std::floor(bound) : mode == 1 ? std::ceil(bound) - 1 : (bound == 1 ? 1 : 0);
+  double limit = mode == 0   ? std::floor(bound)
+                 : mode == 1 ? std::ceil(bound) - 1
+                             : (bound == 1 ? 1 : 0);
   if (!(limit > 0)) limit = 0;
-  sqlite3_result_int64(ctx, limit >= 9.2e18 ? std::numeric_limits<int64_t>::max() : static_cast<int64_t>(limit));
+  sqlite3_result_int64(
+      ctx, limit >= 9.2e18 ? std::numeric_limits<int64_t>::max() : static_cast<int64_t>(limit));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -444,15 +467,24 @@ bool FormatDate(const DateTimeParts& p, std::string_view fmt, std::string& out, 
     };
     int value = 0, width = 2;
     size_t length = 0;
-    if (starts("HH24")) value = p.hour, length = 4;
-    else if (starts("HH12")) value = (p.hour + 11) % 12 + 1, length = 4;
-    else if (starts("YYYY") || starts("RRRR")) value = p.year, width = 4, length = 4;
-    else if (starts("HH")) value = (p.hour + 11) % 12 + 1, length = 2;
-    else if (starts("YY") || starts("RR")) value = p.year % 100, length = 2;
-    else if (starts("MM")) value = p.month, length = 2;
-    else if (starts("MI")) value = p.minute, length = 2;
-    else if (starts("DD")) value = p.day, length = 2;
-    else if (starts("SS")) value = p.second, length = 2;
+    if (starts("HH24"))
+      value = p.hour, length = 4;
+    else if (starts("HH12"))
+      value = (p.hour + 11) % 12 + 1, length = 4;
+    else if (starts("YYYY") || starts("RRRR"))
+      value = p.year, width = 4, length = 4;
+    else if (starts("HH"))
+      value = (p.hour + 11) % 12 + 1, length = 2;
+    else if (starts("YY") || starts("RR"))
+      value = p.year % 100, length = 2;
+    else if (starts("MM"))
+      value = p.month, length = 2;
+    else if (starts("MI"))
+      value = p.minute, length = 2;
+    else if (starts("DD"))
+      value = p.day, length = 2;
+    else if (starts("SS"))
+      value = p.second, length = 2;
     else if (starts("AM") || starts("PM")) {
       out += p.hour < 12 ? "AM" : "PM";
       i += 2;
@@ -480,8 +512,9 @@ void ToChar(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   const std::string fmt = ArgText(argv[1]);
   auto date = ArgDate(argv[0]);
   if (!date) {
-    const std::string message = "TO_CHAR with the format '" + fmt +
-                                "' needs a date; number format models are not supported by the SQLite sandbox";
+    const std::string message =
+        "TO_CHAR with the format '" + fmt +
+        "' needs a date; number format models are not supported by the SQLite sandbox";
     return sqlite3_result_error(ctx, message.c_str(), -1);
   }
   std::string out, bad;
@@ -509,7 +542,8 @@ void Trunc(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     } else if (unit == "YYYY" || unit == "YYY" || unit == "YY" || unit == "Y" || unit == "YEAR") {
       p.minute = p.hour = 0, p.day = 1, p.month = 1;
     } else {
-      const std::string message = "ORA-01899: date format not supported by TRUNC in the SQLite sandbox: " + unit;
+      const std::string message =
+          "ORA-01899: date format not supported by TRUNC in the SQLite sandbox: " + unit;
       return sqlite3_result_error(ctx, message.c_str(), -1);
     }
     return ResultText(ctx, FormatStorageDateTime(EncodeDateTime(p)));
@@ -611,13 +645,18 @@ void RegexpReplace(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     if (!n) return;
     occurrence = static_cast<int64_t>(n->AsDouble());
   }
-  if (position < 1 || occurrence < 0) return sqlite3_result_error(ctx, "ORA-01428: argument is out of range", -1);
+  if (position < 1 || occurrence < 0)
+    return sqlite3_result_error(ctx, "ORA-01428: argument is out of range", -1);
   int flags = REG_EXTENDED;
   if (argc == 6) {
     for (char m : ArgText(argv[5])) {
-      if (m == 'i') flags |= REG_ICASE;
-      else if (m == 'c') flags &= ~REG_ICASE;
-      else return sqlite3_result_error(ctx, "REGEXP_REPLACE match parameter not supported by the SQLite sandbox", -1);
+      if (m == 'i')
+        flags |= REG_ICASE;
+      else if (m == 'c')
+        flags &= ~REG_ICASE;
+      else
+        return sqlite3_result_error(
+            ctx, "REGEXP_REPLACE match parameter not supported by the SQLite sandbox", -1);
     }
   }
 
@@ -657,7 +696,8 @@ void RegexpReplace(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     if (occurrence == 0 || count == occurrence) {
       for (size_t k = 0; k < replacement.size(); ++k) {
         const char r = replacement[k];
-        if (r == '\\' && k + 1 < replacement.size() && replacement[k + 1] >= '0' && replacement[k + 1] <= '9') {
+        if (r == '\\' && k + 1 < replacement.size() && replacement[k + 1] >= '0' &&
+            replacement[k + 1] <= '9') {
           const int g = replacement[++k] - '0';
           if (m[g].rm_so >= 0) out.append(p + m[g].rm_so, p + m[g].rm_eo);
         } else {

@@ -20,10 +20,12 @@ constexpr const char* kLogonDenied = "ORA-01017: INVALID USERNAME/PASSWORD; LOGO
 
 using Hash = std::array<unsigned char, kHashSize>;
 
-Hash DeriveHash(std::string_view password, const unsigned char* salt, size_t saltSize, int iterations) {
+Hash DeriveHash(std::string_view password, const unsigned char* salt, size_t saltSize,
+                int iterations) {
   Hash hash{};
-  if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt, static_cast<int>(saltSize),
-                        iterations, EVP_sha256(), static_cast<int>(hash.size()), hash.data()) != 1)
+  if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt,
+                        static_cast<int>(saltSize), iterations, EVP_sha256(),
+                        static_cast<int>(hash.size()), hash.data()) != 1)
     throw EDatabaseError("password hashing failed");
   return hash;
 }
@@ -52,14 +54,18 @@ void SetUserPassword(sqlite3* db, std::string_view user, std::string_view passwo
   SetUserPassword(db, user, password, kDefaultPasswordIterations);
 }
 
-void SetUserPassword(sqlite3* db, std::string_view user, std::string_view password, int iterations) {
+void SetUserPassword(sqlite3* db, std::string_view user, std::string_view password,
+                     int iterations) {
   const std::string name = NormalUserName(user);
   if (name.empty()) throw EDatabaseError("a sandbox user needs a name");
   if (iterations < 1) throw EDatabaseError("a password hash needs at least one iteration");
   std::array<unsigned char, kSaltSize> salt{};
-  if (RAND_bytes(salt.data(), static_cast<int>(salt.size())) != 1) throw EDatabaseError("no random salt available");
+  if (RAND_bytes(salt.data(), static_cast<int>(salt.size())) != 1)
+    throw EDatabaseError("no random salt available");
   const Hash hash = DeriveHash(password, salt.data(), salt.size(), iterations);
-  Statement stmt(db, "INSERT OR REPLACE INTO SANDBOX_DBUSER (USERNAME, SALT, ITERATIONS, HASH) VALUES (?, ?, ?, ?)");
+  Statement stmt(db,
+                 "INSERT OR REPLACE INTO SANDBOX_DBUSER (USERNAME, SALT, ITERATIONS, HASH) VALUES "
+                 "(?, ?, ?, ?)");
   BindText(stmt.get(), 1, name);
   sqlite3_bind_blob(stmt.get(), 2, salt.data(), static_cast<int>(salt.size()), SQLITE_TRANSIENT);
   sqlite3_bind_int(stmt.get(), 3, iterations);

@@ -7,8 +7,12 @@ namespace kx::db::sqlite {
 
 namespace {
 
-bool IsWordStart(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c >= 0x80; }
-bool IsWordPart(unsigned char c) { return IsWordStart(c) || (c >= '0' && c <= '9') || c == '$' || c == '#'; }
+bool IsWordStart(unsigned char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c >= 0x80;
+}
+bool IsWordPart(unsigned char c) {
+  return IsWordStart(c) || (c >= '0' && c <= '9') || c == '$' || c == '#';
+}
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 [[noreturn]] void Fail(const std::string& what, size_t pos) {
@@ -87,7 +91,8 @@ class Parser {
       while (pos_ < s_.size() && IsWordPart(static_cast<unsigned char>(s_[pos_]))) ++pos_;
       return SqlNode::MakeWord(std::string(s_.substr(start, pos_ - start)));
     }
-    if (IsDigit(c) || (c == '.' && pos_ + 1 < s_.size() && IsDigit(s_[pos_ + 1]))) return ReadNumber();
+    if (IsDigit(c) || (c == '.' && pos_ + 1 < s_.size() && IsDigit(s_[pos_ + 1])))
+      return ReadNumber();
     if (c == ':') {
       ++pos_;
       if (pos_ < s_.size() && s_[pos_] == '=') {
@@ -117,7 +122,8 @@ class Parser {
     const size_t start = pos_++;
     for (;;) {
       const size_t q = s_.find(quote, pos_);
-      if (q == std::string_view::npos) Fail(quote == '\'' ? "unterminated string" : "unterminated quoted name", start);
+      if (q == std::string_view::npos)
+        Fail(quote == '\'' ? "unterminated string" : "unterminated quoted name", start);
       pos_ = q + 1;
       if (pos_ < s_.size() && s_[pos_] == quote) {
         ++pos_;  // doubled quote inside the text
@@ -166,10 +172,13 @@ void Render(const SqlNodes& nodes, std::string& out) {
 
 }  // namespace
 
-bool SqlNode::IsWord(std::string_view w) const { return kind == NodeKind::Word && IEquals(text, w); }
+bool SqlNode::IsWord(std::string_view w) const {
+  return kind == NodeKind::Word && IEquals(text, w);
+}
 
 bool SqlNode::IsSubquery() const {
-  return kind == NodeKind::Group && !kids.empty() && (kids[0].IsWord("SELECT") || kids[0].IsWord("WITH"));
+  return kind == NodeKind::Group && !kids.empty() &&
+         (kids[0].IsWord("SELECT") || kids[0].IsWord("WITH"));
 }
 
 SqlNodes ParseSql(std::string_view text) { return Parser(text).ParseAll(); }

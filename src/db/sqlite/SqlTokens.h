@@ -19,9 +19,7 @@ struct SqlNode {
   std::string text;  // source form; strings keep their quotes, binds their colon; empty for groups
   bool spaceBefore = true;
   std::vector<SqlNode> kids;  // contents of a group, without the parentheses
-  // Set by rewrite rules: a table name (never a function call), or a sub-query whose order a
-  // ROWNUM of the enclosing block depends on.
-  bool tableName = false;
+  // Set by the ROWNUM rule on a sub-query whose row order a ROWNUM outside it depends on.
   bool keepOrder = false;
 
   static SqlNode MakeWord(std::string w) { return SqlNode{NodeKind::Word, std::move(w)}; }

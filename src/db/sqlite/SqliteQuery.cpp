@@ -67,11 +67,14 @@ bool IsDateType(const char* declared) {
 
 size_t SqliteQuery::NameHash::operator()(std::string_view s) const {
   size_t h = 1469598103934665603ULL;
-  for (char c : s) h = (h ^ static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 32 : c)) * 1099511628211ULL;
+  for (char c : s)
+    h = (h ^ static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 32 : c)) * 1099511628211ULL;
   return h;
 }
 
-bool SqliteQuery::NameEqual::operator()(std::string_view a, std::string_view b) const { return IEquals(a, b); }
+bool SqliteQuery::NameEqual::operator()(std::string_view a, std::string_view b) const {
+  return IEquals(a, b);
+}
 
 SqliteQuery::SqliteQuery(SqliteSession* session) : session_(session) { session_->Register(this); }
 
@@ -80,7 +83,8 @@ SqliteQuery::~SqliteQuery() {
 }
 
 sqlite3* SqliteQuery::Db() const {
-  if (!session_ || !session_->Handle()) throw EDatabaseError("the query's session is not connected");
+  if (!session_ || !session_->Handle())
+    throw EDatabaseError("the query's session is not connected");
   return session_->Handle();
 }
 
@@ -131,7 +135,8 @@ void SqliteQuery::Prepare() {
   } catch (const std::exception& e) {
     Fail(e);
   }
-  if (translation_.kind == Translation::Kind::Query || translation_.kind == Translation::Kind::Command) {
+  if (translation_.kind == Translation::Kind::Query ||
+      translation_.kind == Translation::Kind::Command) {
     try {
       stmt_ = Statement(db, translation_.sql);
     } catch (const std::exception& e) {
@@ -173,7 +178,8 @@ void SqliteQuery::BindParameters() {
       BindValue(stmt, i, b ? b->value : Value());
     } else if (name == kSysdateBind) {
       if (sysdate.empty()) sysdate = FormatStorageDateTime(Now());
-      sqlite3_bind_text(stmt, i, sysdate.data(), static_cast<int>(sysdate.size()), SQLITE_TRANSIENT);
+      sqlite3_bind_text(stmt, i, sysdate.data(), static_cast<int>(sysdate.size()),
+                        SQLITE_TRANSIENT);
     } else if (name.substr(0, kRownumBindPrefix.size()) == kRownumBindPrefix) {
       const size_t block = std::strtoul(name.data() + kRownumBindPrefix.size(), nullptr, 10);
       int64_t& counter = rownumCounters_.at(block - 1);
@@ -186,21 +192,30 @@ void SqliteQuery::BindParameters() {
 }
 
 void SqliteQuery::Open() {
-  Prepare();
   Close();
-  if (translation_.kind == Translation::Kind::Query) RunQuery();
-  else Execute();
+  Prepare();
+  if (translation_.kind == Translation::Kind::Query)
+    RunQuery();
+  else
+    Execute();
 }
 
 void SqliteQuery::Execute() {
-  Prepare();
   Close();
+  Prepare();
   rowsAffected_ = 0;
   switch (translation_.kind) {
-    case Translation::Kind::Query: RunQuery(); break;
-    case Translation::Kind::Command: RunCommand(); break;
-    case Translation::Kind::Block: RunBlock(); break;
-    case Translation::Kind::NoOp: break;
+    case Translation::Kind::Query:
+      RunQuery();
+      break;
+    case Translation::Kind::Command:
+      RunCommand();
+      break;
+    case Translation::Kind::Block:
+      RunBlock();
+      break;
+    case Translation::Kind::NoOp:
+      break;
   }
 }
 
@@ -254,7 +269,8 @@ void SqliteQuery::RunBlock() {
       const RoutineCall& call = translation_.calls[c];
       std::vector<Value> args;
       args.reserve(call.args.size());
-      for (const RoutineArgument& a : call.args) args.push_back(a.bindName.empty() ? a.literal : Param(a.bindName));
+      for (const RoutineArgument& a : call.args)
+        args.push_back(a.bindName.empty() ? a.literal : Param(a.bindName));
       routines[c](db, args);
       for (size_t k = 0; k < call.args.size() && k < args.size(); ++k) {
         if (call.args[k].bindName.empty()) continue;
@@ -332,16 +348,20 @@ void SqliteQuery::Detach() {
 }
 
 std::string SqliteQuery::FieldName(int index) const {
-  if (index < 0 || index >= FieldCount()) throw EDatabaseError("field index " + std::to_string(index) + " out of range");
+  if (index < 0 || index >= FieldCount())
+    throw EDatabaseError("field index " + std::to_string(index) + " out of range");
   return names_[static_cast<size_t>(index)];
 }
 
 Value SqliteQuery::ColumnValue(int index) const {
   sqlite3_stmt* stmt = stmt_.get();
   switch (sqlite3_column_type(stmt, index)) {
-    case SQLITE_INTEGER: return Value::Integer(sqlite3_column_int64(stmt, index));
-    case SQLITE_FLOAT: return Value::Float(sqlite3_column_double(stmt, index));
-    case SQLITE_NULL: return Value();
+    case SQLITE_INTEGER:
+      return Value::Integer(sqlite3_column_int64(stmt, index));
+    case SQLITE_FLOAT:
+      return Value::Float(sqlite3_column_double(stmt, index));
+    case SQLITE_NULL:
+      return Value();
     default: {
       const unsigned char* text = sqlite3_column_text(stmt, index);
       const int size = sqlite3_column_bytes(stmt, index);
@@ -356,7 +376,8 @@ Value SqliteQuery::ColumnValue(int index) const {
 
 // Reading a field where there is no row (an empty result, or past the last row) gives NULL.
 Value SqliteQuery::Field(int index) const {
-  if (index < 0 || index >= FieldCount()) throw EDatabaseError("field index " + std::to_string(index) + " out of range");
+  if (index < 0 || index >= FieldCount())
+    throw EDatabaseError("field index " + std::to_string(index) + " out of range");
   if (buffered_) return eof_ ? Value() : currentRow_[static_cast<size_t>(index)];
   return stepping_ ? ColumnValue(index) : Value();
 }
@@ -364,7 +385,8 @@ Value SqliteQuery::Field(int index) const {
 Value SqliteQuery::FieldByName(std::string_view name) const {
   auto it = nameIndex_.find(name);
   if (it == nameIndex_.end())
-    throw EDatabaseError("field '" + std::string(name) + "' not found (statement: " + Excerpt(text_) + ")");
+    throw EDatabaseError("field '" + std::string(name) +
+                         "' not found (statement: " + Excerpt(text_) + ")");
   return Field(it->second);
 }
 

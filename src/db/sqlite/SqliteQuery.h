@@ -24,12 +24,20 @@ class SqliteQuery final : public Query {
   SqliteQuery& operator=(const SqliteQuery&) = delete;
 
   void Clear() override;
-  void SetInteger(std::string_view name, int64_t v) override { BindFor(name).value = Value::Integer(v); }
+  void SetInteger(std::string_view name, int64_t v) override {
+    BindFor(name).value = Value::Integer(v);
+  }
   void SetFloat(std::string_view name, double v) override { BindFor(name).value = Value::Float(v); }
-  void SetString(std::string_view name, std::string_view v) override { BindFor(name).value = Value::Text(std::string(v)); }
-  void SetDateTime(std::string_view name, TDateTime v) override { BindFor(name).value = Value::DateTime(v); }
+  void SetString(std::string_view name, std::string_view v) override {
+    BindFor(name).value = Value::Text(std::string(v));
+  }
+  void SetDateTime(std::string_view name, TDateTime v) override {
+    BindFor(name).value = Value::DateTime(v);
+  }
   void SetNull(std::string_view name) override { BindFor(name).value = Value(); }
-  void SetDirection(std::string_view name, ParamDirection d) override { BindFor(name).direction = d; }
+  void SetDirection(std::string_view name, ParamDirection d) override {
+    BindFor(name).direction = d;
+  }
   Value Param(std::string_view name) const override;
 
   void Open() override;

@@ -19,7 +19,8 @@ int SqliteSession::BusyTimeoutMs() {
   return 10000;
 }
 
-SqliteSession::SqliteSession(const std::string& path, std::string_view user, std::string_view password)
+SqliteSession::SqliteSession(const std::string& path, std::string_view user,
+                             std::string_view password)
     : path_(path), conn_(path) {
   sqlite3* db = conn_.get();
   sqlite3_busy_timeout(db, BusyTimeoutMs());
@@ -80,6 +81,8 @@ void SqliteSession::Rollback() {
   if (InTransaction()) conn_.Exec("ROLLBACK");
 }
 
-bool SqliteSession::InTransaction() const { return conn_ && sqlite3_get_autocommit(conn_.get()) == 0; }
+bool SqliteSession::InTransaction() const {
+  return conn_ && sqlite3_get_autocommit(conn_.get()) == 0;
+}
 
 }  // namespace kx::db::sqlite
