@@ -7,7 +7,9 @@
 //   D      DATE, stored as "YYYY-MM-DD HH:MM:SS"   -> TEXT in that exact form
 //   C      CLOB                                    -> TEXT
 // Oracle refuses a value larger than its column and a malformed date; the sandbox does the same
-// through named CHECK constraints, so the error names the column.
+// through named CHECK constraints, so the error names the column, on the tables that the service
+// itself writes. The registers it only reads go without them: every connection parses the whole
+// schema, and a request opens one or two connections.
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -208,9 +210,24 @@ bool InKey(std::string_view key, std::string_view column) {
   return false;
 }
 
+// Tables the service writes (customer registration, order staging and cancellation, counters).
+bool WrittenByTheService(std::string_view table) {
+  static constexpr std::string_view kWritten[] = {"KXCLIENT", "KXCONSUM",    "KXPEDCTEMP",
+                                                  "KXPEDITEMP", "KXPEDC",    "KXPEDI",
+                                                  "KXNFCAN",  "KXNFCANITEM"};
+  for (std::string_view w : kWritten)
+    if (w == table) return true;
+  return false;
+}
+
 std::string ColumnDefinition(const Table& t, const Column& c, bool integerKey) {
   const std::string qualified = std::string(t.name) + "." + c.name;
   std::string def = c.name + " ";
+  if (!WrittenByTheService(t.name) && (c.type[0] == 'D' || c.type[0] == 'V')) {
+    def += "TEXT";
+    if (!integerKey && InKey(t.primaryKey, c.name)) def += " NOT NULL";
+    return def;
+  }
   switch (c.type[0]) {
     case 'I':
       def += integerKey ? "INTEGER PRIMARY KEY" : "INTEGER";

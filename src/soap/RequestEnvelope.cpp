@@ -1,8 +1,6 @@
 #include "soap/RequestEnvelope.h"
 
-#include <libxml/parser.h>
-#include <libxml/tree.h>
-#include <libxml/xmlerror.h>
+#include <pugixml.hpp>
 
 #include <cstring>
 
@@ -13,112 +11,122 @@ namespace kx::soap {
 
 namespace {
 
-constexpr const char* kSoap11 = "http://schemas.xmlsoap.org/soap/envelope/";
-constexpr const char* kSoap12 = "http://www.w3.org/2003/05/soap-envelope";
-constexpr const char* kXsiNamespaces[] = {"http://www.w3.org/2001/XMLSchema-instance",
-                                          "http://www.w3.org/2000/10/XMLSchema-instance",
-                                          "http://www.w3.org/1999/XMLSchema-instance"};
+constexpr std::string_view kSoap11 = "http://schemas.xmlsoap.org/soap/envelope/";
+constexpr std::string_view kSoap12 = "http://www.w3.org/2003/05/soap-envelope";
+constexpr std::string_view kXsiNamespaces[] = {"http://www.w3.org/2001/XMLSchema-instance",
+                                               "http://www.w3.org/2000/10/XMLSchema-instance",
+                                               "http://www.w3.org/1999/XMLSchema-instance"};
 
-const char* Name(const xmlNode* n) { return reinterpret_cast<const char*>(n->name); }
-
-bool IsSoapElement(const xmlNode* n, const char* local) {
-  if (n->type != XML_ELEMENT_NODE || std::strcmp(Name(n), local) != 0 || !n->ns) return false;
-  const char* href = reinterpret_cast<const char*>(n->ns->href);
-  return std::strcmp(href, kSoap11) == 0 || std::strcmp(href, kSoap12) == 0;
+std::string_view LocalName(const pugi::xml_node& n) {
+  std::string_view name = n.name();
+  std::size_t colon = name.find(':');
+  return colon == std::string_view::npos ? name : name.substr(colon + 1);
 }
 
-const xmlNode* FirstElement(const xmlNode* n) {
-  for (; n; n = n->next)
-    if (n->type == XML_ELEMENT_NODE) return n;
-  return nullptr;
+std::string_view Prefix(std::string_view qualified) {
+  std::size_t colon = qualified.find(':');
+  return colon == std::string_view::npos ? std::string_view() : qualified.substr(0, colon);
 }
 
-bool IsNil(const xmlNode* n) {
-  for (const char* ns : kXsiNamespaces) {
-    xmlChar* v = xmlGetNsProp(n, BAD_CAST "nil", BAD_CAST ns);
-    if (v) {
-      bool nil = IEquals(reinterpret_cast<const char*>(v), "true") ||
-                 std::strcmp(reinterpret_cast<const char*>(v), "1") == 0;
-      xmlFree(v);
-      return nil;
-    }
+// Namespace bound to a prefix ("" for the default namespace) at element n.
+std::string_view NamespaceOfPrefix(pugi::xml_node n, std::string_view prefix) {
+  std::string attribute = prefix.empty() ? "xmlns" : "xmlns:" + std::string(prefix);
+  for (; n && n.type() == pugi::node_element; n = n.parent())
+    if (pugi::xml_attribute a = n.attribute(attribute.c_str())) return a.value();
+  return {};
+}
+
+std::string_view NamespaceOf(const pugi::xml_node& n) {
+  return NamespaceOfPrefix(n, Prefix(n.name()));
+}
+
+bool IsSoapElement(const pugi::xml_node& n, std::string_view local) {
+  if (n.type() != pugi::node_element || LocalName(n) != local) return false;
+  std::string_view ns = NamespaceOf(n);
+  return ns == kSoap11 || ns == kSoap12;
+}
+
+bool IsNil(const pugi::xml_node& n) {
+  for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
+    std::string_view name = a.name();
+    if (name.size() < 4 || name.substr(name.size() - 4) != ":nil") continue;
+    std::string_view ns = NamespaceOfPrefix(n, Prefix(name));
+    for (std::string_view xsi : kXsiNamespaces)
+      if (ns == xsi) return IEquals(a.value(), "true") || std::strcmp(a.value(), "1") == 0;
   }
   return false;
 }
 
-// Keeps the first error libxml2 reports while parsing.
-void CollectError(void* ctx, xmlErrorPtr error) {
-  auto* message = static_cast<std::string*>(ctx);
-  if (message->empty() && error && error->message) message->assign(Trim(error->message));
-}
+// Finds the deepest nesting without recursion.
+class DepthGuard : public pugi::xml_tree_walker {
+ public:
+  bool for_each(pugi::xml_node&) override {
+    if (static_cast<unsigned>(depth()) >= RequestEnvelope::kMaxDepth) tooDeep = true;
+    return !tooDeep;
+  }
+  bool tooDeep = false;
+};
 
 }  // namespace
 
 struct RequestEnvelope::Doc {
-  xmlDocPtr doc = nullptr;
-  const xmlNode* operation = nullptr;
-  ~Doc() {
-    if (doc) xmlFreeDoc(doc);
-  }
+  pugi::xml_document doc;
+  pugi::xml_node operation;
 };
 
 RequestEnvelope::RequestEnvelope(std::unique_ptr<Doc> doc) : doc_(std::move(doc)) {
-  operation_ = Name(doc_->operation);
+  operation_ = LocalName(doc_->operation);
 }
 RequestEnvelope::RequestEnvelope(RequestEnvelope&&) noexcept = default;
 RequestEnvelope::~RequestEnvelope() = default;
 
 RequestEnvelope RequestEnvelope::Parse(std::string_view body) {
   if (TrimView(body).empty()) throw SoapFault("Invalid SOAP request: the request body is empty");
-  // SOAP messages carry no document type declaration; refusing it up front keeps entity
-  // declarations (and their expansion) out of the parser entirely.
+  // SOAP messages carry no document type declaration; refusing it keeps entity declarations out.
   if (body.find("<!DOCTYPE") != std::string_view::npos)
     throw SoapFault("Invalid SOAP request: a document type declaration is not allowed");
 
-  std::string error;
-  xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
-  if (!ctxt) throw SoapFault("Out of memory");
-  xmlSetStructuredErrorFunc(&error, CollectError);
-  // No entity substitution, no DTD loading, no network; libxml2 keeps its default depth bound.
-  xmlDocPtr doc = xmlCtxtReadMemory(ctxt, body.data(), static_cast<int>(body.size()), nullptr,
-                                    nullptr, XML_PARSE_NONET | XML_PARSE_NOWARNING |
-                                                 XML_PARSE_NOERROR | XML_PARSE_NOCDATA);
-  bool wellFormed = ctxt->wellFormed;
-  xmlFreeParserCtxt(ctxt);
-  xmlSetStructuredErrorFunc(nullptr, nullptr);
   auto d = std::make_unique<Doc>();
-  d->doc = doc;
-  if (!doc || !wellFormed)
-    throw SoapFault(error.empty() ? std::string("Invalid XML in the SOAP request")
-                                  : "Invalid XML in the SOAP request: " + error);
-  if (doc->intSubset || doc->extSubset)
-    throw SoapFault("Invalid SOAP request: a document type declaration is not allowed");
+  // Whitespace-only texts are kept: a string parameter is taken as it was sent.
+  pugi::xml_parse_result r = d->doc.load_buffer(
+      body.data(), body.size(), pugi::parse_default | pugi::parse_ws_pcdata, pugi::encoding_auto);
+  if (!r)
+    throw SoapFault("Invalid XML in the SOAP request: " + std::string(r.description()) +
+                    " at offset " + std::to_string(r.offset));
+  DepthGuard depth;
+  d->doc.traverse(depth);
+  if (depth.tooDeep)
+    throw SoapFault("Invalid XML in the SOAP request: elements nested deeper than " +
+                    std::to_string(kMaxDepth) + " levels");
 
-  const xmlNode* root = xmlDocGetRootElement(doc);
+  pugi::xml_node root = d->doc.document_element();
+  for (pugi::xml_node n = d->doc.first_child(); n; n = n.next_sibling())
+    if (n.type() == pugi::node_pcdata && !TrimView(n.value()).empty())
+      throw SoapFault("Invalid XML in the SOAP request: text outside the document element");
   if (!root || !IsSoapElement(root, "Envelope")) throw SoapFault("Invalid SOAP request");
-  const xmlNode* bodyElement = nullptr;
-  for (const xmlNode* n = root->children; n; n = n->next) {
+  pugi::xml_node bodyElement;
+  for (pugi::xml_node n = root.first_child(); n; n = n.next_sibling()) {
     if (!IsSoapElement(n, "Body")) continue;
     if (bodyElement) throw SoapFault("Multiple body elements not supported");
     bodyElement = n;
   }
   if (!bodyElement) throw SoapFault("Invalid SOAP request");
-  d->operation = FirstElement(bodyElement->children);
+  for (pugi::xml_node n = bodyElement.first_child(); n && !d->operation; n = n.next_sibling())
+    if (n.type() == pugi::node_element) d->operation = n;
   if (!d->operation) throw SoapFault("Invalid SOAP request: the body holds no operation element");
   return RequestEnvelope(std::move(d));
 }
 
 std::optional<std::string> RequestEnvelope::Argument(std::string_view name) const {
-  for (const xmlNode* n = FirstElement(doc_->operation->children); n;
-       n = FirstElement(n->next)) {
-    if (!IEquals(Name(n), name)) continue;
+  for (pugi::xml_node n = doc_->operation.first_child(); n; n = n.next_sibling()) {
+    if (n.type() != pugi::node_element || !IEquals(LocalName(n), name)) continue;
     if (IsNil(n)) return std::nullopt;
-    if (FirstElement(n->children))
-      throw SoapFault("Type mismatch in parameter " + std::string(name));
     std::string text;
-    for (const xmlNode* c = n->children; c; c = c->next)
-      if ((c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE) && c->content)
-        text += reinterpret_cast<const char*>(c->content);
+    for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) {
+      if (c.type() == pugi::node_element)
+        throw SoapFault("Type mismatch in parameter " + std::string(name));
+      if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) text += c.value();
+    }
     return text;
   }
   return std::nullopt;

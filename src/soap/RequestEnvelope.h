@@ -1,6 +1,7 @@
-// RequestEnvelope: a SOAP 1.1 or 1.2 request parsed with libxml2 (no DTD, no entity expansion, no
-// network, bounded depth). It yields the operation element of the body and the raw text of each
-// parameter element, looked up by local name case-insensitively. Malformed input raises SoapFault.
+// RequestEnvelope: a SOAP 1.1 or 1.2 request parsed with pugixml (no document type declaration,
+// no entity expansion, no network, bounded nesting). It yields the operation element of the body
+// and the raw text of each parameter element, looked up by local name case-insensitively.
+// Malformed input raises SoapFault.
 #pragma once
 
 #include <memory>
@@ -12,6 +13,9 @@ namespace kx::soap {
 
 class RequestEnvelope {
  public:
+  // Deepest element nesting accepted in a request.
+  static constexpr unsigned kMaxDepth = 256;
+
   static RequestEnvelope Parse(std::string_view body);
   RequestEnvelope(RequestEnvelope&&) noexcept;
   ~RequestEnvelope();

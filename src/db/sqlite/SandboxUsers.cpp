@@ -1,10 +1,14 @@
 #include "db/sqlite/SandboxUsers.h"
 
+// The digest's low-level interface runs without the library's provider set-up, which would cost
+// a CGI process more than the whole rest of a small request.
+#define OPENSSL_SUPPRESS_DEPRECATED
 #include <openssl/crypto.h>
-#include <openssl/evp.h>
 #include <openssl/rand.h>
+#include <openssl/sha.h>
 
 #include <array>
+#include <cstring>
 
 #include "base/Text.h"
 #include "db/sqlite/Connection.h"
@@ -20,15 +24,64 @@ constexpr const char* kLogonDenied = "ORA-01017: INVALID USERNAME/PASSWORD; LOGO
 
 using Hash = std::array<unsigned char, kHashSize>;
 
-Hash DeriveHash(std::string_view password, const unsigned char* salt, size_t saltSize,
-                int iterations) {
+// HMAC-SHA256 with the key's inner and outer pads already absorbed.
+class HmacSha256 {
+ public:
+  explicit HmacSha256(std::string_view key) {
+    unsigned char block[SHA256_CBLOCK] = {};
+    if (key.size() > sizeof block) {
+      SHA256(reinterpret_cast<const unsigned char*>(key.data()), key.size(), block);
+    } else {
+      std::memcpy(block, key.data(), key.size());
+    }
+    unsigned char pad[SHA256_CBLOCK];
+    for (size_t i = 0; i < sizeof pad; ++i) pad[i] = block[i] ^ 0x36;
+    SHA256_Init(&inner_);
+    SHA256_Update(&inner_, pad, sizeof pad);
+    for (size_t i = 0; i < sizeof pad; ++i) pad[i] = block[i] ^ 0x5c;
+    SHA256_Init(&outer_);
+    SHA256_Update(&outer_, pad, sizeof pad);
+  }
+  void Mac(const unsigned char* a, size_t an, const unsigned char* b, size_t bn,
+           unsigned char out[SHA256_DIGEST_LENGTH]) const {
+    SHA256_CTX c = inner_;
+    SHA256_Update(&c, a, an);
+    if (bn) SHA256_Update(&c, b, bn);
+    SHA256_Final(out, &c);
+    c = outer_;
+    SHA256_Update(&c, out, SHA256_DIGEST_LENGTH);
+    SHA256_Final(out, &c);
+  }
+
+ private:
+  SHA256_CTX inner_, outer_;
+};
+
+// PBKDF2-HMAC-SHA256 with one output block (the hash is exactly one digest long).
+Hash DeriveHash(std::string_view password, const unsigned char* salt, size_t saltSize, int iterations) {
+  static_assert(kHashSize == SHA256_DIGEST_LENGTH);
+  const HmacSha256 hmac(password);
+  const unsigned char blockIndex[4] = {0, 0, 0, 1};
+  unsigned char u[SHA256_DIGEST_LENGTH];
+  hmac.Mac(salt, saltSize, blockIndex, sizeof blockIndex, u);
   Hash hash{};
-  if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt,
-                        static_cast<int>(saltSize), iterations, EVP_sha256(),
-                        static_cast<int>(hash.size()), hash.data()) != 1)
-    throw EDatabaseError("password hashing failed");
+  std::memcpy(hash.data(), u, kHashSize);
+  for (int i = 1; i < iterations; ++i) {
+    hmac.Mac(u, sizeof u, nullptr, 0, u);
+    for (size_t k = 0; k < kHashSize; ++k) hash[k] ^= u[k];
+  }
   return hash;
 }
+
+}  // namespace
+
+std::array<unsigned char, 32> DerivePasswordHash(std::string_view password, std::string_view salt,
+                                                 int iterations) {
+  return DeriveHash(password, reinterpret_cast<const unsigned char*>(salt.data()), salt.size(),
+                    iterations);
+}
+
+namespace {
 
 // Oracle keeps unquoted user names in upper case.
 std::string NormalUserName(std::string_view user) { return UpperAscii(TrimView(user)); }

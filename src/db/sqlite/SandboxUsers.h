@@ -4,12 +4,17 @@
 
 #include <sqlite3.h>
 
+#include <array>
 #include <string_view>
 
 namespace kx::db::sqlite {
 
 // Iterations of PBKDF2 for a new password: about a third of a millisecond per login.
 inline constexpr int kDefaultPasswordIterations = 1000;
+
+// PBKDF2-HMAC-SHA256 of the password with one 32-byte output block.
+std::array<unsigned char, 32> DerivePasswordHash(std::string_view password, std::string_view salt,
+                                                 int iterations);
 
 // Raises EDatabaseError "ORA-01017: INVALID USERNAME/PASSWORD; LOGON DENIED" for an unknown user
 // or a wrong password, and another EDatabaseError when the file has no user table.

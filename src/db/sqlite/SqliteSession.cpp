@@ -32,6 +32,10 @@ SqliteSession::SqliteSession(const std::string& path, std::string_view user,
     conn_.Close();
     throw EDatabaseError("cannot open the sandbox database '" + path + "': " + message);
   }
+  // Keep the WAL and shared-memory files when this connection closes: every request opens the
+  // file anew, and recreating them each time costs more than the request's own statements.
+  int persistWal = 1;
+  sqlite3_file_control(db, "main", SQLITE_FCNTL_PERSIST_WAL, &persistWal);
   try {
     conn_.Exec("PRAGMA synchronous=NORMAL; PRAGMA case_sensitive_like=ON");
     CheckLogin(db, user, password);
