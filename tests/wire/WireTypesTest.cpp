@@ -6,6 +6,7 @@
 #include <cstring>
 #include <new>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,8 @@ struct ClassCase {
   const char* ns;
   const char* members;
 };
+
+void PrintTo(const ClassCase& c, std::ostream* os) { *os << c.name; }
 
 class ClassLayout : public ::testing::TestWithParam<ClassCase> {};
 
@@ -100,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "numero_nota:double serie:string xml_nfe:string"},
         ClassCase{&TResultadoRetornoDocEletronico::WireType, "TResultadoRetornoDocEletronico",
                   "urn:uResultadoDocEletroncio",
-                  "StatusRetorno:TRequisicao Dados:TRetornoDocEletroncio"}));
+                  "StatusRetorno:TRequisicao Dados:TRetornoDocEletroncio"}),
+    [](const ::testing::TestParamInfo<ClassCase>& info) { return std::string(info.param.name); });
 
 // Each member must be bound to the field that carries it, not to a neighbour of the same type:
 // with every text set to its own member name and every other field to a distinct value, each
@@ -224,6 +228,8 @@ struct ArrayCase {
   const char* item;
 };
 
+void PrintTo(const ArrayCase& c, std::ostream* os) { *os << c.name; }
+
 class ArrayLayout : public ::testing::TestWithParam<ArrayCase> {};
 
 TEST_P(ArrayLayout, NamedByItemInItsNamespace) {
@@ -243,7 +249,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "urn:uRetornoImportarVendas", "TRetornoImportarVendas"},
         ArrayCase{&soap::ArrayType<TRetornoMotivoCancelamento>,
                   "TArrayRetornoMotivoCancelamento", "urn:uRetornoMotivoCancelamento",
-                  "TRetornoMotivoCancelamento"}));
+                  "TRetornoMotivoCancelamento"}),
+    [](const ::testing::TestParamInfo<ArrayCase>& info) { return std::string(info.param.name); });
 
 TEST(EnumerationWireTypes, IdentifiersInOrdinalOrderInTiposGlobais) {
   struct Case {
