@@ -57,6 +57,61 @@ bool IsNil(const pugi::xml_node& n) {
   return false;
 }
 
+bool IsXmlChar(unsigned long c) {
+  return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
+         (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+// The parser passes unknown entity references through as text and turns "&#0;" into a NUL that
+// cuts the text short; a well-formed document has neither. Every reference outside comments,
+// CDATA sections and processing instructions must name a predefined entity or a legal character.
+// Returns the offending reference, or an empty text.
+std::string InvalidReference(std::string_view body) {
+  auto skip = [&](std::size_t& i, std::string_view open, std::string_view close) {
+    if (body.compare(i, open.size(), open) != 0) return false;
+    std::size_t end = body.find(close, i + open.size());
+    i = end == std::string_view::npos ? body.size() : end + close.size();
+    return true;
+  };
+  for (std::size_t i = 0; i < body.size();) {
+    if (body[i] == '<') {
+      if (skip(i, "<!--", "-->") || skip(i, "<![CDATA[", "]]>") || skip(i, "<?", "?>")) continue;
+      ++i;
+      continue;
+    }
+    if (body[i] != '&') {
+      ++i;
+      continue;
+    }
+    std::size_t semi = body.find(';', i);
+    std::string_view ref = body.substr(i, semi == std::string_view::npos ? 12 : semi - i + 1);
+    if (semi == std::string_view::npos || semi - i > 12) return std::string(ref.substr(0, 12));
+    std::string_view name = ref.substr(1, ref.size() - 2);
+    bool ok = name == "amp" || name == "lt" || name == "gt" || name == "apos" || name == "quot";
+    if (!ok && name.size() > 1 && name[0] == '#') {
+      bool hex = name[1] == 'x';
+      std::string_view digits = name.substr(hex ? 2 : 1);
+      unsigned long code = 0;
+      ok = !digits.empty();
+      for (char c : digits) {
+        int v = c >= '0' && c <= '9' ? c - '0'
+                : hex && c >= 'a' && c <= 'f' ? c - 'a' + 10
+                : hex && c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                              : -1;
+        if (v < 0 || code > 0x10FFFF) {
+          ok = false;
+          break;
+        }
+        code = code * (hex ? 16 : 10) + static_cast<unsigned long>(v);
+      }
+      ok = ok && IsXmlChar(code);
+    }
+    if (!ok) return std::string(ref);
+    i = semi + 1;
+  }
+  return {};
+}
+
 // Finds the deepest nesting without recursion.
 class DepthGuard : public pugi::xml_tree_walker {
  public:
@@ -86,6 +141,9 @@ RequestEnvelope RequestEnvelope::Parse(std::string_view body) {
   if (body.find("<!DOCTYPE") != std::string_view::npos)
     throw SoapFault("Invalid SOAP request: a document type declaration is not allowed");
 
+  if (std::string bad = InvalidReference(body); !bad.empty())
+    throw SoapFault("Invalid XML in the SOAP request: invalid reference '" + bad + "'");
+
   auto d = std::make_unique<Doc>();
   // Whitespace-only texts are kept: a string parameter is taken as it was sent.
   pugi::xml_parse_result r = d->doc.load_buffer(
@@ -100,9 +158,13 @@ RequestEnvelope RequestEnvelope::Parse(std::string_view body) {
                     std::to_string(kMaxDepth) + " levels");
 
   pugi::xml_node root = d->doc.document_element();
-  for (pugi::xml_node n = d->doc.first_child(); n; n = n.next_sibling())
+  int elements = 0;
+  for (pugi::xml_node n = d->doc.first_child(); n; n = n.next_sibling()) {
     if (n.type() == pugi::node_pcdata && !TrimView(n.value()).empty())
       throw SoapFault("Invalid XML in the SOAP request: text outside the document element");
+    if (n.type() == pugi::node_element && ++elements > 1)
+      throw SoapFault("Invalid XML in the SOAP request: more than one document element");
+  }
   if (!root || !IsSoapElement(root, "Envelope")) throw SoapFault("Invalid SOAP request");
   pugi::xml_node bodyElement;
   for (pugi::xml_node n = root.first_child(); n; n = n.next_sibling()) {

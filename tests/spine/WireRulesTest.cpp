@@ -8,6 +8,7 @@
 
 #include "catalog/KXMarca.h"
 #include "soap/ArgumentDecoder.h"
+#include "soap/RequestEnvelope.h"
 #include "soap/ResponseEncoder.h"
 #include "support/Xml.h"
 
@@ -58,6 +59,27 @@ TEST(ArgumentDecoding, TextsThatDoNotConvertAreFaults) {
       [] { soap::DecodeDateTime("yesterday"); },
   };
   for (std::size_t i = 0; i < bad.size(); ++i) EXPECT_THROW(bad[i](), soap::SoapFault) << i;
+}
+
+TEST(RequestDecoding, ArgumentTextsKeepWhatWasSent) {
+  struct Case {
+    std::string element, expected;
+  };
+  const std::vector<Case> cases = {
+      {"<p>  </p>", "  "},
+      {"<p> a &amp; b &lt;c&gt; &quot;&apos; </p>", " a & b <c> \"' "},
+      {"<p>&#233;&#xE9;&#x41;</p>", "\xC3\xA9\xC3\xA9" "A"},
+      {"<p><![CDATA[a&b <x>]]><!-- & --></p>", "a&b <x>"},
+      {"<p xsi:nil=\"true\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">x</p>", "<absent>"},
+      {"<q>x</q>", "<absent>"},
+  };
+  for (const auto& c : cases) {
+    auto env = soap::RequestEnvelope::Parse(
+        "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body><Op>" +
+        c.element + "</Op></s:Body></s:Envelope>");
+    EXPECT_EQ(env.OperationName(), "Op");
+    EXPECT_EQ(env.Argument("P").value_or("<absent>"), c.expected) << c.element;
+  }
 }
 
 TEST_F(UtcMinus3, DateTimesAreConvertedToLocalTime) {
