@@ -85,8 +85,9 @@ void TConexaoBancoDados::RollbackTransacao() {
 void TConexaoBancoDados::Fechar() {
   if (fechada_) return;
   fechada_ = true;
-  std::unique_ptr<TKXFerramentas> ferramenta = std::move(FFerramenta);
+  // The toolkit goes first (it refers to the connection), whatever happens while saving.
   std::unique_ptr<db::Session> sessao = std::move(sessao_);
+  std::unique_ptr<TKXFerramentas> ferramenta = std::move(FFerramenta);
   if (ferramenta) {
     auto usuario =
         static_cast<int64_t>(std::trunc(ferramenta->ObterParametroDouble("USUARIOECOMMERCE")));
