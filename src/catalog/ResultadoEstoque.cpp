@@ -1,5 +1,6 @@
 #include "catalog/ResultadoEstoque.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "catalog/Mapeamento.h"
@@ -10,9 +11,14 @@ namespace kx {
 
 namespace {
 
-// Truncated toward zero; NULL gives 0. Adding 0.0 turns the -0 of a small negative into 0.
+// Truncated toward zero; NULL gives 0. The quantity is decimal arithmetic done in binary floating
+// point (100 x 29 / 100 arrives as 28.999999999999996), so a value within rounding noise of a whole
+// number is that whole number before it is cut. Adding 0.0 turns the -0 of a small negative into 0.
 void LerQuantidadeDisponivel(const db::Value& v, TEstoque& e) {
-  e.quantidade_disponivel = std::trunc(v.AsFloat()) + 0.0;
+  const double valor = v.AsFloat();
+  const double inteiro = std::round(valor);
+  const bool ruido = std::fabs(valor - inteiro) <= 1e-9 * std::max(1.0, std::fabs(valor));
+  e.quantidade_disponivel = (ruido ? inteiro : std::trunc(valor)) + 0.0;
 }
 
 constexpr TColuna<TEstoque> kColunas[] = {

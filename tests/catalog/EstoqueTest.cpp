@@ -53,6 +53,10 @@ TEST_F(Estoque, QuantityOfferedOnline) {
       {"percentage NULL", 10.0, 2.0, 3.0, 1.0, "S", Nulo{}, "0"},
       {"stock column NULL", 10.0, Nulo{}, 3.0, 1.0, "S", "50", "0"},
       {"pending NULL, not deducted", 10.0, 2.0, 3.0, Nulo{}, "N", "50", "2"},
+      // Whole results of decimal percentages stay whole: 100 x 29 % is 29, 50 x 58 % is 29.
+      {"decimal percentage 29", 100.0, 0.0, 0.0, 0.0, "S", "29", "29"},
+      {"decimal percentage 58", 60.0, 5.0, 3.0, 2.0, "S", "58", "29"},
+      {"decimal percentage 57, negative", 0.0, 0.0, 100.0, 0.0, "S", "57", "-57"},
   };
   for (const CasoQuantidade& c : casos) {
     sandbox.Exec("DELETE FROM KXEST; DELETE FROM KXPARAMFILIAL;");
