@@ -51,6 +51,8 @@ class Query {
   // True when the opened statement returned no row at all.
   virtual bool IsEmpty() const = 0;
   virtual void Next() = 0;
+  // Back to the first row (the statement is read again when the cursor has moved on).
+  virtual void First() = 0;
 
   // Fields of the current row. FieldByName raises EDatabaseError for an unknown name.
   virtual int FieldCount() const = 0;

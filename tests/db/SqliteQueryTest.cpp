@@ -154,6 +154,27 @@ TEST(SqliteQuery, RowsAreStreamed) {
   EXPECT_EQ(sum, 59999LL * 60000 / 2);
 }
 
+TEST(SqliteQuery, FirstGoesBackToTheFirstRow) {
+  TempDatabase db(std::string(kTmpTable) + "INSERT INTO KXTMP (ID) VALUES (1), (2), (3);");
+  auto s = db.Open();
+  auto q = s->CreateQuery();
+  q->Add("SELECT ID FROM KXTMP ORDER BY ID");
+  q->Open();
+  q->First();  // already there
+  EXPECT_EQ(q->FieldByName("ID").AsInteger(), 1);
+  q->Next();
+  q->Next();
+  EXPECT_EQ(q->FieldByName("ID").AsInteger(), 3);
+  q->First();
+  ASSERT_FALSE(q->Eof());
+  EXPECT_EQ(q->FieldByName("ID").AsInteger(), 1);
+  int rows = 0;
+  for (; !q->Eof(); q->Next()) ++rows;
+  EXPECT_EQ(rows, 3);
+  q->First();
+  EXPECT_EQ(q->FieldByName("ID").AsInteger(), 1) << "also after the end";
+}
+
 // A pretend ERP package: SOMAR(a, b, c) sets c = a + b and records the call; FALHAR records the
 // call, then refuses.
 void Somar(sqlite3* db, std::vector<Value>& args) {

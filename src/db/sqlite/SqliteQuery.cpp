@@ -230,6 +230,7 @@ void SqliteQuery::RunQuery() {
     Fail(e);
   }
   active_ = true;
+  moved_ = false;
   stepping_ = row;
   eof_ = empty_ = !row;
   if (!row) stmt_.Reset();  // holds no read while nothing is left to read
@@ -294,8 +295,14 @@ void SqliteQuery::Close() {
   bufferedRows_.clear();
 }
 
+void SqliteQuery::First() {
+  if (!active_ || !moved_ || translation_.kind != Translation::Kind::Query) return;
+  RunQuery();
+}
+
 void SqliteQuery::Next() {
   if (!active_ || eof_) return;
+  moved_ = true;
   if (buffered_) {
     if (bufferedRows_.empty()) {
       eof_ = true;

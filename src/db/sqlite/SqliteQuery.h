@@ -49,6 +49,7 @@ class SqliteQuery final : public Query {
   bool Eof() const override { return eof_; }
   bool IsEmpty() const override { return empty_; }
   void Next() override;
+  void First() override;
 
   int FieldCount() const override { return static_cast<int>(names_.size()); }
   std::string FieldName(int index) const override;
@@ -99,6 +100,8 @@ class SqliteQuery final : public Query {
   std::unordered_map<std::string, int, NameHash, NameEqual> nameIndex_;
 
   bool active_ = false, eof_ = true, empty_ = true;
+
+  bool moved_ = false;  // Next has left the first row
   bool stepping_ = false;  // positioned on a row of stmt_
   bool buffered_ = false;  // rows come from bufferedRows_ after BufferRows
   std::vector<Value> currentRow_;
