@@ -17,7 +17,7 @@ namespace {
 void LerQuantidadeDisponivel(const db::Value& v, TEstoque& e) {
   const double valor = v.AsFloat();
   const double inteiro = std::round(valor);
-  const bool ruido = std::fabs(valor - inteiro) <= 1e-9 * std::max(1.0, std::fabs(valor));
+  const bool ruido = std::fabs(valor - inteiro) <= 1e-13 * std::max(1.0, std::fabs(valor));
   e.quantidade_disponivel = (ruido ? inteiro : std::trunc(valor)) + 0.0;
 }
 

@@ -57,6 +57,8 @@ TEST_F(Estoque, QuantityOfferedOnline) {
       {"decimal percentage 29", 100.0, 0.0, 0.0, 0.0, "S", "29", "29"},
       {"decimal percentage 58", 60.0, 5.0, 3.0, 2.0, "S", "58", "29"},
       {"decimal percentage 57, negative", 0.0, 0.0, 100.0, 0.0, "S", "57", "-57"},
+      // A fraction just short of a whole number is still cut.
+      {"just short of whole", 999999.999998, 0.0, 0.0, 0.0, "S", "100", "999999"},
   };
   for (const CasoQuantidade& c : casos) {
     sandbox.Exec("DELETE FROM KXEST; DELETE FROM KXPARAMFILIAL;");
