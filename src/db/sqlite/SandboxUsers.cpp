@@ -73,15 +73,6 @@ Hash DeriveHash(std::string_view password, const unsigned char* salt, size_t sal
   return hash;
 }
 
-}  // namespace
-
-std::array<unsigned char, 32> DerivePasswordHash(std::string_view password, std::string_view salt,
-                                                 int iterations) {
-  return DeriveHash(password, reinterpret_cast<const unsigned char*>(salt.data()), salt.size(),
-                    iterations);
-}
-
-namespace {
 
 // Oracle keeps unquoted user names in upper case.
 std::string NormalUserName(std::string_view user) { return UpperAscii(TrimView(user)); }
@@ -91,6 +82,12 @@ void BindText(sqlite3_stmt* stmt, int index, const std::string& text) {
 }
 
 }  // namespace
+
+std::array<unsigned char, 32> DerivePasswordHash(std::string_view password, std::string_view salt,
+                                                 int iterations) {
+  return DeriveHash(password, reinterpret_cast<const unsigned char*>(salt.data()), salt.size(),
+                    iterations);
+}
 
 void CreateUserTable(sqlite3* db) {
   if (sqlite3_exec(db,
